@@ -1,0 +1,63 @@
+#ifndef COMPLEXE_COMPLEXE_H
+#define COMPLEXE_COMPLEXE_H
+
+#include <iosfwd>
+
+// A complex number of two doubles.
+//
+// Invariant: none. Any pair of doubles is a value, infinities and NaN
+// included, and nothing is ever normalised.
+//
+// The comparisons look at the moduli alone: 3 + 4i == 5 + 0i. They are an
+// ordering of magnitudes, not of values, and that is what the polynomial norms
+// are compared with.
+//
+// Every product is rounded before it is added (the build turns off FMA
+// contraction), so results are the same bit for bit on every target.
+class complexe {
+  public:
+    complexe() : partie_reel(0.0), partie_img(0.0) {}
+    complexe(double reel, double img) : partie_reel(reel), partie_img(img) {}
+
+    // access
+    double reel() const { return partie_reel; }
+    double img() const { return partie_img; }
+    // Setters hand back a copy, not a reference: changing what they return
+    // never reaches the object.
+    complexe modify_reel(double x);
+    complexe modify_img(double x);
+    bool reel_pure() const;
+    bool img_pure() const;
+
+    // arithmetic
+    double module() const;
+    complexe conjuge() const;
+    complexe operator+(complexe b) const;
+    complexe operator-(complexe b) const;
+    complexe operator*(complexe b) const;
+    complexe operator/(complexe b) const;
+    complexe& operator=(complexe const& b);
+    complexe(complexe const&) = default;
+
+    // comparison, of moduli only
+    bool operator<(complexe b) const;
+    bool operator>(complexe b) const;
+    bool operator==(complexe b) const;
+
+    // self-tests
+    int testu_1();
+    int testu_2();
+    int testu_3();
+    int all_testsu();
+
+    friend std::ostream& operator<<(std::ostream& os, complexe const& c);
+    friend std::istream& operator>>(std::istream& is, complexe& c);
+
+  private:
+    double partie_reel;
+    double partie_img;
+};
+
+complexe operator*(double s, complexe const& c);
+
+#endif

@@ -1,0 +1,95 @@
+#ifndef POLYNOME_POLYNOME_H
+#define POLYNOME_POLYNOME_H
+
+// Both revisions of the template are named `polynome`: one unit can hold only
+// one of them.
+#ifdef PONDERES_POLYNOME_H
+#error "polynome/polynome.h and ponderes/polynome.h both define polynome: include one of them per unit"
+#endif
+
+#include <iostream>
+
+#include "polynome_base.h"
+
+// Polynomials with complex coefficients, used as polynome<segment>: S names
+// the domain of integration, the segment from 0 to 1, and is not read.
+//
+// All the shared machinery is in polynome_base; this revision adds the plain
+// integral over the segment and its self-tests.
+template <class S>
+class polynome : public polynome_base<polynome<S>> {
+    using base = polynome_base<polynome<S>>;
+
+  public:
+    using base::base;
+    using base::coef;
+
+    // calculus
+
+    // The primitive at the upper end minus the primitive at the lower end.
+    complexe integral() const
+    {
+        polynome const f = this->primitive();
+        return f(complexe(1.0, 0.0)) - f(complexe(0.0, 0.0));
+    }
+
+    // self-tests
+
+    // Sum, product, derivative and primitive of
+    // A = (1 + i) + (2 - i)x + x^2: *this ends as (A + A') * A'', where A' is
+    // the primitive and A'' the derivative.
+    int testu_1()
+    {
+        polynome const a(2);
+        polynome s;
+        *this = a;
+        coef[0] = complexe(1.0, 1.0);
+        coef[1] = complexe(2.0, -1.0);
+        coef[2] = complexe(1.0, 0.0);
+        polynome const d = this->derivative();
+        polynome const q = this->primitive();
+        s = *this + q;
+        *this = s * d;
+        return coef[0] == complexe(3.0, 1.0) && coef[1] == complexe(8.0, -1.0) ? 0 : 1;
+    }
+
+    // The inner product of 1 + 2x with its derivative 2 is 4.
+    int testu_2()
+    {
+        polynome un_deux_x(1);
+        un_deux_x.coef[0] = complexe(1.0, 0.0);
+        un_deux_x.coef[1] = complexe(2.0, 0.0);
+        *this = un_deux_x;
+        polynome const d = this->derivative();
+        complexe const v = (*this, d);
+        return v == complexe(4.0, 0.0) ? 0 : 1;
+    }
+
+    // Squared norms ordered by modulus: (1 - i) + 2x has 16/3, its derivative
+    // 2 has 4.
+    int testu_3()
+    {
+        polynome p(1);
+        polynome c;
+        polynome d;
+        p.coef[0] = complexe(1.0, -1.0);
+        p.coef[1] = complexe(2.0, 0.0);
+        c = p;
+        *this = p;
+        d = this->derivative();
+        int const tenus = int(this->norm2() > d.norm2()) + int(d.norm2() < this->norm2()) +
+                          int(c.norm2() == this->norm2());
+        return tenus == 3 ? 0 : 1;
+    }
+
+    int all_testsu()
+    {
+        polynome t;
+        int const echecs = t.testu_1() + t.testu_2() + t.testu_3();
+        std::cout << "Tests unitaires réussis, classe polynome: " << 3 - echecs << "/3"
+                  << std::endl;
+        return 0;
+    }
+};
+
+#endif

@@ -1,0 +1,11 @@
+#include "../complexe/complexe.h"
+#include "polynome.h"
+
+int main()
+{
+    complexe c;
+    c.all_testsu();
+    polynome<segment> p;
+    p.all_testsu();
+    return 0;
+}
