@@ -11,18 +11,8 @@ using namespace speciaux;
 
 namespace {
 
-// Parts compared bit for bit, NaN matching NaN.
-::testing::AssertionResult vaut(complexe c, double reel, double img)
-{
-    if (memes_bits(c.reel(), reel) && memes_bits(c.img(), img))
-        return ::testing::AssertionSuccess();
-    std::ostringstream s;
-    s.precision(17);
-    s << "got " << c.reel() << ", " << c.img() << "; expected " << reel << ", " << img;
-    return ::testing::AssertionFailure() << s.str();
-}
-
-std::string texte(complexe const& c)
+// With the stream's default formatting.
+std::string ecrit(complexe const& c)
 {
     std::ostringstream s;
     s << c;
@@ -156,7 +146,7 @@ TEST(ComplexeConsole, OutputForms)
         {{1.0 / 3, -inf}, "0.333333+i -inf"},
     };
     for (auto const& t : table)
-        EXPECT_EQ(texte(t.c), t.texte);
+        EXPECT_EQ(ecrit(t.c), t.texte);
 }
 
 TEST(ComplexeConsole, InputPromptsOnStandardOutputWhileReadingAnotherStream)

@@ -9,6 +9,10 @@
 #include <sstream>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "complexe/complexe.h"
+
 // Everything written on std::cout while the object lives, and nothing of it on
 // the real standard output.
 class sortie_capturee {
@@ -36,6 +40,27 @@ inline std::uint64_t bits(double x)
 inline bool memes_bits(double x, double y)
 {
     return (std::isnan(x) && std::isnan(y)) || bits(x) == bits(y);
+}
+
+inline std::string texte(complexe c)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << c;
+    return s.str();
+}
+
+// Parts compared bit for bit, NaN matching NaN.
+inline ::testing::AssertionResult vaut(complexe c, complexe attendu)
+{
+    if (memes_bits(c.reel(), attendu.reel()) && memes_bits(c.img(), attendu.img()))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << texte(c) << ", expected " << texte(attendu);
+}
+
+inline ::testing::AssertionResult vaut(complexe c, double reel, double img)
+{
+    return vaut(c, complexe(reel, img));
 }
 
 // The special values every arithmetic test walks through.

@@ -1,0 +1,48 @@
+#ifndef PONDERES_POLYNOME_H
+#define PONDERES_POLYNOME_H
+
+// Both revisions of the template are named `polynome`: one unit can hold only
+// one of them.
+#ifdef POLYNOME_POLYNOME_H
+#error "polynome/polynome.h and ponderes/polynome.h both define polynome: include one of them per unit"
+#endif
+
+#include <cmath>
+
+#include "../polynome/polynome_base.h"
+#include "poids.h"
+
+// Polynomials measured with the weight W at the two ends of the segment, used
+// as polynome<&hermite, segment> and polynome<&legendre, segment>. S names the
+// segment and is not read.
+//
+// All the shared machinery is in polynome_base; this revision adds its
+// weighted integral and a real norm.
+template <double (*W)(double), class S>
+class polynome : public polynome_base<polynome<W, S>> {
+    using base = polynome_base<polynome<W, S>>;
+
+  public:
+    using base::base;
+    using base::coef;
+
+    // The weighted values at the ends, not the integral over the segment:
+    // P(1)·w(1) + P(0)·w(0), neither halved nor scaled by the length, with
+    // the value on the left of each product and the end 1 on the left of the
+    // sum.
+    complexe integral() const
+    {
+        complexe const a = (*this)(complexe(1.0, 0.0));
+        complexe const b = (*this)(complexe(0.0, 0.0));
+        return a * complexe(W(1.0), 0.0) + b * complexe(W(0.0), 0.0);
+    }
+
+    // The square root of the modulus of the inner product with itself.
+    double norm() const
+    {
+        polynome const copie(*this);
+        return std::sqrt(this->operator,(copie).module());
+    }
+};
+
+#endif

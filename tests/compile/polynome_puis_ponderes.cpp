@@ -1,0 +1,2 @@
+#include "polynome/polynome.h"
+#include "ponderes/polynome.h"

@@ -1,0 +1,2 @@
+#include "ponderes/polynome.h"
+#include "polynome/polynome.h"

@@ -1,0 +1,338 @@
+#ifndef TESTS_POLYNOME_COMMUN_H
+#define TESTS_POLYNOME_COMMUN_H
+
+// What both revisions of `polynome` share: storage, evaluation, algebra and
+// the calculus that does not integrate. Each revision's test program includes
+// its own header first, then this one, and instantiates these tests for its
+// types, so that one set of cases shows that one implementation serves both.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "support.h"
+
+using namespace speciaux;
+
+constexpr char refus[] = "convertion pas possible\n";
+
+template <class P>
+P fait(std::initializer_list<complexe> c)
+{
+    P p(static_cast<int>(c.size()) - 1);
+    int i = 0;
+    for (complexe const& x : c)
+        p.coef[i++] = x;
+    return p;
+}
+
+// Degree and every coefficient, bit for bit.
+template <class P>
+::testing::AssertionResult vaut(P const& p, std::vector<complexe> const& attendu)
+{
+    if (p.degre + 1 != static_cast<int>(attendu.size()))
+        return ::testing::AssertionFailure()
+               << "degree " << p.degre << ", expected " << attendu.size() - 1;
+    if (p.coef == nullptr)
+        return ::testing::AssertionFailure() << "no coefficient array";
+    for (int i = 0; i <= p.degre; ++i)
+        if (!vaut(p.coef[i], attendu[i]))
+            return ::testing::AssertionFailure() << "coefficient " << i << ": " << texte(p.coef[i])
+                                                 << ", expected " << texte(attendu[i]);
+    return ::testing::AssertionSuccess();
+}
+
+template <class P>
+bool sans_tableau(P const& p)
+{
+    return p.degre == 0 && p.coef == nullptr;
+}
+
+inline complexe const i1(0, 1);
+inline double const tiers = 1.0 / 3;
+
+// A = (1 + i) + (2 - i)x + x^2, the polynomial of the self-tests.
+template <class P>
+P a()
+{
+    return fait<P>({{1, 1}, {2, -1}, {1, 0}});
+}
+
+template <class P>
+class PolynomeCommun : public ::testing::Test {
+    // A degree is not a value: no implicit polynomial from an int.
+    static_assert(!std::is_convertible_v<int, P>);
+    static_assert(std::is_constructible_v<P, int>);
+};
+TYPED_TEST_SUITE_P(PolynomeCommun);
+
+// Instances named by their position in the list of types. Naming a generator
+// also keeps the variadic instantiation macro from an empty argument list,
+// which clang's -Wpedantic reports.
+struct par_position {
+    template <class P>
+    static std::string GetName(int i)
+    {
+        return std::to_string(i);
+    }
+};
+
+// storage
+
+TYPED_TEST_P(PolynomeCommun, DegreeConstructorZeroes)
+{
+    using P = TypeParam;
+    EXPECT_TRUE(vaut(P(3), {{}, {}, {}, {}}));
+    P const vide(-1);
+    EXPECT_EQ(vide.degre, -1);
+    EXPECT_NE(vide.coef, nullptr);
+    EXPECT_EQ(P(-7).degre, -1); // no degree below -1
+    EXPECT_NE(P(-7).coef, nullptr);
+    EXPECT_TRUE(sans_tableau(P()));
+}
+
+// A degree is not a value: no implicit polynomial from an int.
+
+TYPED_TEST_P(PolynomeCommun, CopiesAreDeep)
+{
+    using P = TypeParam;
+    P source = a<P>();
+    P copie(source);
+    P cible(5);
+    cible = source;
+    copie.coef[0] = complexe(9, 9);
+    cible.coef[1] = complexe(8, 8);
+    EXPECT_TRUE(vaut(source, {{1, 1}, {2, -1}, {1, 0}}));
+    source.coef[2] = complexe(7, 7);
+    EXPECT_TRUE(vaut(copie, {{9, 9}, {2, -1}, {1, 0}}));
+    EXPECT_TRUE(vaut(cible, {{1, 1}, {8, 8}, {1, 0}}));
+}
+
+TYPED_TEST_P(PolynomeCommun, ArraylessSourcesGiveArraylessCopies)
+{
+    using P = TypeParam;
+    P const vide;
+    P cible = a<P>();
+    cible = vide;
+    EXPECT_TRUE(sans_tableau(cible));
+    EXPECT_TRUE(sans_tableau(P(vide)));
+}
+
+TYPED_TEST_P(PolynomeCommun, SelfAssignmentKeepsEverything)
+{
+    using P = TypeParam;
+    P p = a<P>();
+    complexe* const tableau = p.coef;
+    P& meme = p;
+    EXPECT_EQ(&(p = meme), &p);
+    EXPECT_EQ(p.coef, tableau);
+    EXPECT_TRUE(vaut(p, {{1, 1}, {2, -1}, {1, 0}}));
+}
+
+// evaluation
+
+TYPED_TEST_P(PolynomeCommun, ValuesAtPoints)
+{
+    using P = TypeParam;
+    struct cas {
+        P p;
+        complexe z, attendu;
+    } const table[] = {
+        {a<P>(), i1, {1, 3}},
+        {a<P>(), {0, 0}, {1, 1}},
+        {a<P>(), {1, 0}, {4, 0}},
+        {fait<P>({{1, 0}, {2, 0}}), {0, 0}, {1, 0}},
+        {fait<P>({{1, 0}, {2, 0}}), {1, 0}, {3, 0}},
+        {P(-1), {5, -2}, {0, 0}},
+        {P(3), {5, -2}, {0, 0}},
+        {P(), {5, -2}, {0, 0}},
+    };
+    for (auto const& t : table)
+        EXPECT_TRUE(vaut(t.p(t.z), t.attendu)) << "at " << texte(t.z);
+}
+
+// Powers rebuilt for each term, terms added from the constant upwards: the
+// value below is what that order rounds to (Horner's scheme gives
+// 3.8531080000000006 - 13.853344i). z^0 is never a product, so a constant
+// survives an infinite point.
+TYPED_TEST_P(PolynomeCommun, RoundingFollowsTheTermOrder)
+{
+    using P = TypeParam;
+    P const p = fait<P>({{-7, -1}, {-6, 6}, {5, 6}, {3, -3}});
+    EXPECT_TRUE(vaut(p({-0.73, 0.69}), {0x1.ed32a497fa5d0p+1, -0x1.bb4e9813879c3p+3}));
+    EXPECT_TRUE(vaut(fait<P>({{3, 0}})({inf, qnan}), {3, 0}));
+}
+
+// algebra
+
+TYPED_TEST_P(PolynomeCommun, ConversionPadsOrRefuses)
+{
+    using P = TypeParam;
+    P const un_deux_x = fait<P>({{1, 0}, {2, 0}});
+    struct cas {
+        P p;
+        int n;
+        std::vector<complexe> attendu;
+        bool refuse;
+    } const table[] = {
+        {un_deux_x, 3, {{1, 0}, {2, 0}, {}, {}}, false},
+        {un_deux_x, 1, {{1, 0}, {2, 0}}, false},
+        {a<P>(), 1, {{1, 1}, {2, -1}}, true},
+        {a<P>(), -1, {}, true},
+        {a<P>(), -5, {}, true},
+        {P(-1), 2, {{}, {}, {}}, false},
+        {P(-1), -3, {}, true},
+        {P(), 2, {{}, {}, {}}, false},
+        {P(), -1, {}, true},
+    };
+    for (auto const& t : table) {
+        sortie_capturee sortie;
+        P const r = t.p.convert(t.n);
+        EXPECT_TRUE(vaut(r, t.attendu)) << "to degree " << t.n;
+        EXPECT_EQ(sortie.texte(), t.refuse ? refus : "") << "to degree " << t.n;
+    }
+}
+
+TYPED_TEST_P(PolynomeCommun, SumsKeepTheLargerDegree)
+{
+    using P = TypeParam;
+    P const un_deux_x = fait<P>({{1, 0}, {2, 0}});
+    P const trois_i = fait<P>({{0, 3}});
+    struct cas {
+        P p, q;
+        std::vector<complexe> attendu;
+    } const table[] = {
+        {un_deux_x, trois_i, {{1, 3}, {2, 0}}},
+        {trois_i, un_deux_x, {{1, 3}, {2, 0}}},
+        {fait<P>({{1, 0}, {1, 0}}), fait<P>({{-1, 0}, {-1, 0}}), {{}, {}}},
+        {P(-1), a<P>(), {{1, 1}, {2, -1}, {1, 0}}},
+        {a<P>(), P(-1), {{1, 1}, {2, -1}, {1, 0}}},
+        {P(-1), P(-1), {}},
+        {P(), un_deux_x, {{1, 0}, {2, 0}}},
+        {P(), P(), {{}}},
+        // The padding is added for real: -0 + +0 is +0.
+        {fait<P>({{1, 0}, {-0.0, -0.0}}), fait<P>({{1, 0}}), {{2, 0}, {0.0, 0.0}}},
+    };
+    sortie_capturee sortie;
+    for (auto const& t : table)
+        EXPECT_TRUE(vaut(t.p + t.q, t.attendu));
+    EXPECT_EQ(sortie.texte(), "");
+}
+
+TYPED_TEST_P(PolynomeCommun, ProductsVisitTheWholeTriangle)
+{
+    using P = TypeParam;
+    P const x = fait<P>({{}, {1, 0}});
+    struct cas {
+        P p, q;
+        std::vector<complexe> attendu;
+        bool refuse;
+    } const table[] = {
+        {fait<P>({{1, 0}, {1, 0}}), fait<P>({{1, 0}, {-1, 0}}), {{1, 0}, {0, 0}, {-1, 0}}, false},
+        {x, x, {{}, {}, {1, 0}}, false},
+        {fait<P>({{2, 0}}), fait<P>({{0, 3}}), {{0, 6}}, false},
+        {P(-1), x, {{}}, true},
+        {x, P(-1), {{}}, true},
+        {P(-1), P(-1), {}, false},
+        {P(), x, {{}, {}}, false},
+        // A padding zero times infinity is NaN: coefficient 2 of
+        // (1 + x)(inf + x) is 1*0 + 1*1 + 0*inf.
+        {fait<P>({{1, 0}, {1, 0}}), fait<P>({{inf, 0}, {1, 0}}), {{inf, qnan}, {inf, qnan}, {qnan, qnan}},
+         false},
+    };
+    for (auto const& t : table) {
+        sortie_capturee sortie;
+        EXPECT_TRUE(vaut(t.p * t.q, t.attendu));
+        EXPECT_EQ(sortie.texte(), t.refuse ? refus : "");
+    }
+}
+
+TYPED_TEST_P(PolynomeCommun, ConjugateFlipsEveryImaginaryPart)
+{
+    using P = TypeParam;
+    EXPECT_TRUE(vaut(fait<P>({{1, 1}, {2, -1}}).conjuge(), {{1, -1}, {2, 1}}));
+    EXPECT_TRUE(vaut(fait<P>({{2, 0}}).conjuge(), {{2, -0.0}}));
+    EXPECT_TRUE(vaut(P(-1).conjuge(), {}));
+    EXPECT_TRUE(vaut(P().conjuge(), {{0, -0.0}}));
+}
+
+TYPED_TEST_P(PolynomeCommun, OperandsAreLeftAlone)
+{
+    using P = TypeParam;
+    P const p = a<P>();
+    P const vide;
+    sortie_capturee sortie;
+    (void)(p + vide);
+    (void)(p * vide);
+    (void)p.convert(0);
+    (void)(p, vide);
+    EXPECT_TRUE(vaut(p, {{1, 1}, {2, -1}, {1, 0}}));
+    EXPECT_TRUE(sans_tableau(vide));
+}
+
+// calculus
+
+TYPED_TEST_P(PolynomeCommun, DerivativeAndPrimitive)
+{
+    using P = TypeParam;
+    struct cas {
+        P p;
+        std::vector<complexe> derivee, primitive;
+    } const table[] = {
+        {a<P>(), {{2, -1}, {2, 0}}, {{}, {1, 1}, {1, -0.5}, {tiers, 0}}},
+        {fait<P>({{1, 0}, {2, 0}}), {{2, 0}}, {{}, {1, 0}, {1, 0}}},
+        {fait<P>({{1, 0}, {1, 0}, {1, 0}, {1, 0}}),
+         {{1, 0}, {2, 0}, {3, 0}},
+         {{}, {1, 0}, {0.5, 0}, {tiers, 0}, {0.25, 0}}},
+        {fait<P>({{5, 2}}), {}, {{}, {5, 2}}},
+        {P(-1), {}, {{}}},
+        {P(), {}, {{}, {}}},
+    };
+    for (auto const& t : table) {
+        EXPECT_TRUE(vaut(t.p.derivative(), t.derivee));
+        EXPECT_TRUE(vaut(t.p.primitive(), t.primitive));
+    }
+}
+
+// 1/3 is rounded before it multiplies: (1/3) * 5 is not 5/3.
+TYPED_TEST_P(PolynomeCommun, PrimitiveMultipliesByTheRoundedReciprocal)
+{
+    using P = TypeParam;
+    P p(2);
+    p.coef[2] = complexe(5, 0);
+    EXPECT_TRUE(vaut(p.primitive().coef[3], {tiers * 5.0, 0}));
+    EXPECT_NE(tiers * 5.0, 5.0 / 3.0);
+}
+
+TYPED_TEST_P(PolynomeCommun, DerivativeOfPrimitiveIsThePolynomial)
+{
+    using P = TypeParam;
+    P const p = fait<P>({{1, -2}, {0.5, 3}, {-4, 0.25}, {2, 2}});
+    P const d = p.primitive().derivative();
+    ASSERT_EQ(d.degre, p.degre);
+    for (int i = 0; i <= p.degre; ++i) {
+        EXPECT_NEAR(d.coef[i].reel(), p.coef[i].reel(), 1e-15);
+        EXPECT_NEAR(d.coef[i].img(), p.coef[i].img(), 1e-15);
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun,
+    DegreeConstructorZeroes,
+    CopiesAreDeep,
+    ArraylessSourcesGiveArraylessCopies,
+    SelfAssignmentKeepsEverything,
+    ValuesAtPoints,
+    RoundingFollowsTheTermOrder,
+    ConversionPadsOrRefuses,
+    SumsKeepTheLargerDegree,
+    ProductsVisitTheWholeTriangle,
+    ConjugateFlipsEveryImaginaryPart,
+    OperandsAreLeftAlone,
+    DerivativeAndPrimitive,
+    PrimitiveMultipliesByTheRoundedReciprocal,
+    DerivativeOfPrimitiveIsThePolynomial);
+
+#endif

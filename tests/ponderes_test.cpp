@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ponderes/polynome.h"
+#include "polynome_commun.h"
+
+using herm = polynome<&hermite, segment>;
+using leg = polynome<&legendre, segment>;
+
+using Poids = ::testing::Types<herm, leg>;
+INSTANTIATE_TYPED_TEST_SUITE_P(Pondere, PolynomeCommun, Poids, par_position);
+
+namespace {
+
+double const e_1 = 0.36787944117144233; // exp(-1)
+
+// weights
+
+TEST(Poids, HermiteAndLegendre)
+{
+    EXPECT_EQ(hermite(0.0), 1.0);
+    EXPECT_EQ(hermite(1.0), e_1);
+    for (double x : {0.5, 1.0, 2.0, 30.0, inf}) {
+        EXPECT_EQ(hermite(-x), hermite(x)) << x;
+        EXPECT_EQ(legendre(x), 1.0) << x;
+        EXPECT_EQ(legendre(-x), 1.0) << x;
+    }
+    EXPECT_EQ(hermite(inf), 0.0);
+    EXPECT_EQ(legendre(qnan), 1.0);
+}
+
+// weighted integral
+
+// P(1)·w(1) + P(0)·w(0): for 1 + 4x + 4x^2, 9·w(1) + 1, where the integral
+// over the segment would be 13/3.
+TEST(PondereIntegrale, WeightedSumOfTheEndValues)
+{
+    EXPECT_TRUE(vaut(fait<leg>({{1, 0}, {4, 0}, {4, 0}}).integral(), {10, 0}));
+    EXPECT_TRUE(vaut(fait<herm>({{1, 0}, {4, 0}, {4, 0}}).integral(), {9 * e_1 + 1, 0}));
+    EXPECT_TRUE(vaut(fait<herm>({{1, 2}, {-1, 0}}).integral(), {1, 2 * e_1 + 2}));
+    EXPECT_TRUE(vaut(leg(-1).integral(), {}));
+    EXPECT_TRUE(vaut(leg().integral(), {}));
+}
+
+// inner product and norm
+
+// (P, Q) = w(1)·P(1)·conj(Q(1)) + w(0)·P(0)·conj(Q(0)).
+TEST(PondereProduitScalaire, EndValuesOfTheProductWithTheConjugate)
+{
+    EXPECT_TRUE(vaut((fait<leg>({i1}), fait<leg>({{1, 0}})), {0, 2}));
+    EXPECT_TRUE(vaut((fait<herm>({{1, 0}}), fait<herm>({i1})), {0, -(e_1 + 1)}));
+    EXPECT_TRUE(vaut(fait<leg>({{1, 0}, {2, 0}}).norm2(), {10, 0}));
+    sortie_capturee sortie;
+    EXPECT_TRUE(vaut((leg(-1), fait<leg>({{}, {1, 0}})), {}));
+    EXPECT_EQ(sortie.texte(), refus);
+}
+
+TEST(PondereNorme, NormsOfTheWorkedExamples)
+{
+    struct cas {
+        double hermite, legendre;
+    };
+    auto const norme = [](std::initializer_list<complexe> c) {
+        return cas{fait<herm>(c).norm(), fait<leg>(c).norm()};
+    };
+    // 1 + 2x: sqrt(9·exp(-1) + 1) and sqrt(10).
+    cas const un_deux_x = norme({{1, 0}, {2, 0}});
+    EXPECT_EQ(un_deux_x.hermite, std::sqrt(9 * e_1 + 1));
+    EXPECT_EQ(un_deux_x.legendre, std::sqrt(10.0));
+    // x - x^2 vanishes at both ends.
+    cas const nul_aux_bouts = norme({{}, {1, 0}, {-1, 0}});
+    EXPECT_EQ(nul_aux_bouts.hermite, 0.0);
+    EXPECT_EQ(nul_aux_bouts.legendre, 0.0);
+    // A constant c: |c|·sqrt(w(0) + w(1)).
+    cas const constante = norme({{3, 4}});
+    EXPECT_DOUBLE_EQ(constante.hermite, 5 * std::sqrt(1 + e_1));
+    EXPECT_DOUBLE_EQ(constante.legendre, 5 * std::sqrt(2.0));
+}
+
+TEST(PondereNorme, ZeroPolynomialsHaveNormZeroAndSayNothing)
+{
+    sortie_capturee sortie;
+    EXPECT_EQ(herm(3).norm(), 0.0);
+    EXPECT_EQ(leg(-1).norm(), 0.0);
+    EXPECT_EQ(herm().norm(), 0.0);
+    EXPECT_EQ(sortie.texte(), "");
+}
+
+} // namespace
