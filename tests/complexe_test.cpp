@@ -5,7 +5,7 @@
 #include <string>
 
 #include "complexe/complexe.h"
-#include "support.h"
+#include "complexe_support.h"
 
 using namespace speciaux;
 
@@ -93,8 +93,7 @@ TEST(ComplexeAcces, SettersChangeTheObjectAndReturnACopy)
 TEST(ComplexeAcces, SelfAssignmentKeepsTheValue)
 {
     complexe c(1.5, -2.5);
-    complexe& meme = c;
-    EXPECT_EQ(&(c = meme), &c);
+    EXPECT_TRUE(affecte_a_soi(c));
     EXPECT_TRUE(vaut(c, 1.5, -2.5));
 }
 

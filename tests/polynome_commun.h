@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "support.h"
+#include "complexe_support.h"
 
 using namespace speciaux;
 
@@ -126,8 +126,7 @@ TYPED_TEST_P(PolynomeCommun, SelfAssignmentKeepsEverything)
     using P = TypeParam;
     P p = a<P>();
     complexe* const tableau = p.coef;
-    P& meme = p;
-    EXPECT_EQ(&(p = meme), &p);
+    EXPECT_TRUE(affecte_a_soi(p));
     EXPECT_EQ(p.coef, tableau);
     EXPECT_TRUE(vaut(p, {{1, 1}, {2, -1}, {1, 0}}));
 }

@@ -9,9 +9,6 @@
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "complexe/complexe.h"
 
 // Everything written on std::cout while the object lives, and nothing of it on
 // the real standard output.
@@ -29,6 +26,18 @@ class sortie_capturee {
     std::streambuf* ancien_;
 };
 
+// x = x hands back x itself; the caller checks that the value is unchanged.
+// (Through a reference, so that no compiler sees a self-assignment to warn of.)
+template <class T>
+bool affecte_a_soi(T& x)
+{
+    T& meme = x;
+    return &(x = meme) == &x;
+}
+
+// Exact oracle arithmetic for products of two ints and their sums.
+__extension__ typedef __int128 entier128;
+
 inline std::uint64_t bits(double x)
 {
     std::uint64_t b;
@@ -40,27 +49,6 @@ inline std::uint64_t bits(double x)
 inline bool memes_bits(double x, double y)
 {
     return (std::isnan(x) && std::isnan(y)) || bits(x) == bits(y);
-}
-
-inline std::string texte(complexe c)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << c;
-    return s.str();
-}
-
-// Parts compared bit for bit, NaN matching NaN.
-inline ::testing::AssertionResult vaut(complexe c, complexe attendu)
-{
-    if (memes_bits(c.reel(), attendu.reel()) && memes_bits(c.img(), attendu.img()))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got " << texte(c) << ", expected " << texte(attendu);
-}
-
-inline ::testing::AssertionResult vaut(complexe c, double reel, double img)
-{
-    return vaut(c, complexe(reel, img));
 }
 
 // The special values every arithmetic test walks through.

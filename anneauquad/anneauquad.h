@@ -1,0 +1,90 @@
+#ifndef ANNEAUQUAD_ANNEAUQUAD_H
+#define ANNEAUQUAD_ANNEAUQUAD_H
+
+#include "../rationnel/modulo.h"
+#include "../rationnel/rationnel.h"
+
+// a + b·√d, with d fixed by the type: numbers of different discriminants are
+// different types, so mixing them is refused when the program is built.
+//
+// T must be default-constructible, copyable, assignable and have +. Sums of
+// integer components wrap modulo 2^N. Every store goes through T's own
+// assignment.
+//
+// No member is const, as for the rationnel components it holds.
+template <class T, int d>
+class anneauquad {
+  public:
+    // Invariant: none; the value is a + b·√d.
+    T a;
+    T b;
+
+    // construction
+
+    anneauquad() : a(), b() {}
+    anneauquad(T a0, T b0)
+    {
+        a = a0;
+        b = b0;
+    }
+    anneauquad(anneauquad const& s)
+    {
+        a = s.a;
+        b = s.b;
+    }
+    ~anneauquad() {}
+
+    anneauquad& operator=(anneauquad const& s)
+    {
+        if (this != &s) {
+            a = s.a;
+            b = s.b;
+        }
+        return *this;
+    }
+
+    // access: each setter hands back a copy, not a reference
+
+    anneauquad set_a(T x)
+    {
+        a = x;
+        return *this;
+    }
+
+    anneauquad set_b(T x)
+    {
+        b = x;
+        return *this;
+    }
+
+    // arithmetic
+
+    anneauquad operator+(anneauquad r) { return anneauquad(somme(a, r.a), somme(b, r.b)); }
+
+    // conversion
+    //
+    // Only three exist, each specialised below for its exact source type:
+    // int and long components to rationnel ones, and back from rationnel to
+    // int. Any other source type refuses them when the program is built.
+    operator anneauquad<rationnel, 2>() = delete;
+    operator anneauquad<int, 2>() = delete;
+};
+
+// a/1 and b/1.
+template <>
+anneauquad<int, 2>::operator anneauquad<rationnel, 2>();
+
+// As for int, once each component is narrowed to its low 32 bits.
+template <>
+anneauquad<long, 2>::operator anneauquad<rationnel, 2>();
+
+// Each component's quotient, truncated toward zero, as rationnel's own
+// conversion to int gives it (saturated where the quotient does not exist).
+template <>
+anneauquad<rationnel, 2>::operator anneauquad<int, 2>();
+
+// With d = 0, b does not count: it is refused with a message and not stored.
+template <>
+anneauquad<int, 0> anneauquad<int, 0>::set_b(int x);
+
+#endif
