@@ -1,0 +1,107 @@
+// Sums, setters and conversions of the quadratic numbers on arbitrary ints
+// and longs: integer sums wrap, the long conversion keeps the low 32 bits,
+// the rational one truncates or saturates, and anneauquad2 keeps or drops d as
+// its operands agree.
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+
+#include "anneauquad/anneauquad.h"
+#include "anneauquad/anneauquad2.h"
+#include "octets.h"
+#include "rationnel/rationnel.h"
+
+namespace {
+
+__extension__ typedef __int128 exact;
+
+int bas(exact x) { return static_cast<int>(static_cast<std::uint32_t>(x)); }
+long bas_long(exact x) { return static_cast<long>(static_cast<unsigned long>(x)); }
+
+int quotient(int n, int d)
+{
+    if (d == 0)
+        return n > 0 ? INT_MAX : n < 0 ? INT_MIN : 0;
+    exact const q = exact{n} / d;
+    return q > INT_MAX ? INT_MAX : static_cast<int>(q);
+}
+
+rationnel fraction(int n, int d)
+{
+    rationnel r;
+    r.modify_n(n);
+    r.modify_d(d);
+    return r;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
+{
+    octets in(data, taille);
+    sortie_captee sortie;
+    for (int pas = 0; pas < 64 && !in.vide(); ++pas) {
+        int const a1 = in.lit<int>(), b1 = in.lit<int>(), a2 = in.lit<int>(), b2 = in.lit<int>();
+        switch (in.choix(7)) {
+        case 0: {
+            anneauquad<int, 2> x(a1, b1), y(a2, b2);
+            anneauquad<int, 2> const s = x + y;
+            EXIGE(s.a == bas(exact{a1} + a2) && s.b == bas(exact{b1} + b2));
+            EXIGE(x.a == a1 && x.b == b1 && y.a == a2 && y.b == b2);
+            break;
+        }
+        case 1: {
+            long const la = in.lit<long>(), lb = in.lit<long>();
+            anneauquad<long, 3> x(la, lb), y(lb, la);
+            anneauquad<long, 3> const s = x + y;
+            EXIGE(s.a == bas_long(exact{la} + lb) && s.b == s.a);
+            anneauquad<long, 2> grand(la, lb);
+            anneauquad<rationnel, 2> r = grand;
+            EXIGE(r.a.num() == bas(la) && r.a.dem() == 1 && r.b.num() == bas(lb) && r.b.dem() == 1);
+            break;
+        }
+        case 2: {
+            anneauquad<int, 2> x(a1, b1);
+            anneauquad<int, 2> copie = in.choix(2) ? x.set_a(a2) : x.set_b(b2);
+            copie.set_a(copie.a ^ 1);
+            EXIGE(x.a != copie.a);
+            anneauquad<rationnel, 2> r = x;
+            EXIGE(r.a.num() == x.a && r.b.num() == x.b && r.a.dem() == 1 && r.b.dem() == 1);
+            break;
+        }
+        case 3: {
+            anneauquad<rationnel, 2> r(fraction(a1, b1), fraction(a2, b2));
+            anneauquad<int, 2> const x = r;
+            EXIGE(x.a == quotient(a1, b1) && x.b == quotient(a2, b2));
+            break;
+        }
+        case 4: {
+            anneauquad<int, 0> x(a1, b1);
+            anneauquad<int, 0> const copie = x.set_b(b2);
+            EXIGE(sortie.prend() == "Puisque d est nul la valeur de b est arbitraire\n");
+            EXIGE(x.a == a1 && x.b == b1 && copie.a == a1 && copie.b == b1);
+            break;
+        }
+        case 5: {
+            int const d1 = in.lit<int>(), d2 = in.choix(2) ? d1 : in.lit<int>();
+            anneauquad2<int> x(a1, b1, d1), y(a2, b2, d2);
+            anneauquad2<int> const s = x + y;
+            EXIGE(sortie.prend() ==
+                  (d1 == d2 ? "" : " les nombres d ne sont pas egaux, l'addition interne n'est pas valide \n"));
+            EXIGE(s.a == bas(exact{a1} + a2) && s.b == bas(exact{b1} + b2));
+            EXIGE(s.d == (d1 == d2 ? d1 : 0));
+            break;
+        }
+        default: {
+            anneauquad2<int> x(a1, b1, a2), cible(0, 0, b2);
+            cible = x;
+            EXIGE(cible.a == a1 && cible.b == b1 && cible.d == b2);
+            std::cout << cible;
+            EXIGE(sortie.prend() == std::to_string(a1) + " + sqrt(" + std::to_string(b2) + ") " +
+                                        std::to_string(b1) + "\n");
+        }
+        }
+        EXIGE(sortie.prend().empty());
+    }
+    return 0;
+}

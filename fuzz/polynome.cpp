@@ -1,0 +1,223 @@
+// Sequences of polynomial operations, on arrays of degree -1 up to 8, on
+// array-less polynomials, and on coefficients among which are signed zeros,
+// subnormals, huge values, infinities and NaN. Checked after each step: the
+// degree of each result, the refusal line written exactly when a conversion
+// drops a degree, operands left as they were, and copies that stay apart.
+//
+// Built once per revision of `polynome` (FUZZ_PONDERE for the weighted one):
+// the two never share a program.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "octets.h"
+
+#ifdef FUZZ_PONDERE
+#include "ponderes/polynome.h"
+#else
+#include "polynome/polynome.h"
+#endif
+
+namespace {
+
+constexpr char refus[] = "convertion pas possible\n";
+
+std::uint64_t bits(double x)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+bool memes(complexe a, complexe b) { return bits(a.reel()) == bits(b.reel()) && bits(a.img()) == bits(b.img()); }
+
+double coefficient(octets& in)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double speciaux[] = {0.0,
+                                   -0.0,
+                                   1.0,
+                                   -1.0,
+                                   0.5,
+                                   3.0,
+                                   std::numeric_limits<double>::denorm_min(),
+                                   -std::numeric_limits<double>::denorm_min(),
+                                   std::numeric_limits<double>::min(),
+                                   std::numeric_limits<double>::max(),
+                                   -std::numeric_limits<double>::max(),
+                                   inf,
+                                   -inf,
+                                   std::numeric_limits<double>::quiet_NaN()};
+    unsigned const n = sizeof speciaux / sizeof speciaux[0];
+    unsigned const c = in.choix(n + 1);
+    return c < n ? speciaux[c] : in.lit<double>();
+}
+
+// The degree and coefficients as every operation reads them: an array-less
+// polynomial is the constant 0 + 0i.
+template <class P>
+int degre_lu(P const& p)
+{
+    return p.coef ? p.degre : 0;
+}
+
+template <class P>
+complexe lu(P const& p, int i)
+{
+    return p.coef && i <= p.degre ? p.coef[i] : complexe();
+}
+
+// Everything a polynomial holds, to see that an operation left it alone.
+template <class P>
+std::vector<std::uint64_t> etat(P const& p)
+{
+    std::vector<std::uint64_t> e{static_cast<std::uint64_t>(p.degre), p.coef != nullptr};
+    for (int i = 0; p.coef && i <= p.degre; ++i) {
+        e.push_back(bits(p.coef[i].reel()));
+        e.push_back(bits(p.coef[i].img()));
+    }
+    return e;
+}
+
+template <class P>
+bool a_tableau_de_degre(P const& p, int d)
+{
+    return p.coef != nullptr && p.degre == d;
+}
+
+template <class P>
+void sequence(octets& in)
+{
+    sortie_captee sortie;
+    P pool[4] = {P(), P(-1), P(0), P(2)};
+    for (int pas = 0; pas < 32 && !in.vide(); ++pas) {
+        unsigned const op = in.choix(12);
+        P& x = pool[in.choix(4)];
+        P& y = pool[in.choix(4)];
+        int const m = degre_lu(x), n = degre_lu(y);
+        auto const ex = etat(x), ey = etat(y);
+        bool const un_seul_nul = (m == -1) != (n == -1);
+        bool inchanges = true; // the operands after a read-only operation
+        switch (op) {
+        case 0: {
+            int const d = static_cast<int>(in.choix(12)) - 3;
+            x = P(d);
+            EXIGE(a_tableau_de_degre(x, d < -1 ? -1 : d));
+            for (int i = 0; i <= x.degre; ++i) {
+                EXIGE(memes(x.coef[i], complexe()));
+                x.coef[i] = complexe(coefficient(in), coefficient(in));
+            }
+            inchanges = false;
+            break;
+        }
+        case 1:
+            x = P();
+            EXIGE(x.coef == nullptr && x.degre == 0);
+            inchanges = false;
+            break;
+        case 2: {
+            // Copies and assignments are deep: writing one never reaches the
+            // other.
+            P copie(x);
+            EXIGE(etat(copie) == ex);
+            P cible(3);
+            cible = x;
+            EXIGE(etat(cible) == ex);
+            if (copie.coef && copie.degre >= 0) {
+                copie.coef[0] = complexe(7.0, 7.0);
+                cible.coef[cible.degre] = complexe(-7.0, 7.0);
+            }
+            EXIGE(etat(x) == ex);
+            x = copie;
+            EXIGE(copie.coef == nullptr || x.coef != copie.coef);
+            inchanges = false;
+            break;
+        }
+        case 3: {
+            int const k = static_cast<int>(in.choix(14)) - 3;
+            P const r = x.convert(k);
+            EXIGE(sortie.prend() == (m > k ? refus : ""));
+            EXIGE(a_tableau_de_degre(r, k < -1 ? -1 : k));
+            for (int i = 0; i <= r.degre; ++i)
+                EXIGE(memes(r.coef[i], lu(x, i)));
+            break;
+        }
+        case 4: {
+            P const r = x + y;
+            EXIGE(a_tableau_de_degre(r, m > n ? m : n));
+            break;
+        }
+        case 5: {
+            P const r = x * y;
+            EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
+            EXIGE(a_tableau_de_degre(r, m + n < -1 ? -1 : m + n));
+            break;
+        }
+        case 6: {
+            P const r = x.conjuge();
+            EXIGE(a_tableau_de_degre(r, m));
+            for (int i = 0; i <= m; ++i)
+                EXIGE(memes(r.coef[i], complexe(lu(x, i).reel(), -lu(x, i).img())));
+            break;
+        }
+        case 7: {
+            P const d = x.derivative();
+            EXIGE(a_tableau_de_degre(d, m < 0 ? -1 : m - 1));
+            P const p = x.primitive();
+            EXIGE(a_tableau_de_degre(p, m + 1));
+            EXIGE(memes(p.coef[0], complexe()));
+            break;
+        }
+        case 8:
+            (void)x.integral();
+            break;
+        case 9:
+            (void)(x, y);
+            EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
+            break;
+        case 10:
+            (void)x.norm2();
+#ifdef FUZZ_PONDERE
+            {
+                double const v = x.norm();
+                EXIGE(!(v < 0));
+            }
+#endif
+            break;
+        default: {
+            complexe const z(coefficient(in), coefficient(in));
+            complexe const v = x(z);
+            if (m < 0)
+                EXIGE(memes(v, complexe()));
+            break;
+        }
+        }
+        // Only the conversion, the product and the inner product ever write,
+        // and each was checked above.
+        EXIGE(sortie.prend().empty());
+        if (inchanges) {
+            EXIGE(etat(x) == ex);
+            EXIGE(etat(y) == ey);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
+{
+    octets in(data, taille);
+#ifdef FUZZ_PONDERE
+    if (in.choix(2))
+        sequence<polynome<&hermite, segment>>(in);
+    else
+        sequence<polynome<&legendre, segment>>(in);
+#else
+    sequence<polynome<segment>>(in);
+#endif
+    return 0;
+}

@@ -1,0 +1,151 @@
+// Sequences of rationnel operations on arbitrary ints, against exact
+// arithmetic: every field is the low 32 bits of the exact result, and signs
+// and comparisons are those of the exact values.
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "octets.h"
+#include "rationnel/rationnel.h"
+
+namespace {
+
+__extension__ typedef __int128 exact;
+
+int bas(exact x) { return static_cast<int>(static_cast<std::uint32_t>(x)); }
+
+// A zero denominator given to the constructor ends the process by design,
+// so it is reached through the setter instead.
+rationnel fait(int n, int d)
+{
+    if (d != 0)
+        return rationnel(n, d);
+    rationnel r;
+    r.modify_n(n);
+    r.modify_d(d);
+    return r;
+}
+
+bool tient(rationnel r, int n, int d) { return r.num() == n && r.dem() == d; }
+
+// -1, 0 or 1: the order of the values, or of the stored cross products when a
+// denominator is 0.
+int ordre(int n1, int d1, int n2, int d2)
+{
+    exact g = exact{n1} * d2, dr = exact{d1} * n2;
+    if (d1 != 0 && d2 != 0) {
+        // Sign-normalised: both denominators positive.
+        exact const a = d1 < 0 ? -exact{n1} : n1, b = d1 < 0 ? -exact{d1} : d1;
+        exact const c = d2 < 0 ? -exact{n2} : n2, e = d2 < 0 ? -exact{d2} : d2;
+        g = a * e;
+        dr = c * b;
+    }
+    return (g > dr) - (g < dr);
+}
+
+int quotient(int n, int d)
+{
+    if (d == 0)
+        return n > 0 ? INT_MAX : n < 0 ? INT_MIN : 0;
+    exact const q = exact{n} / d;
+    return q > INT_MAX ? INT_MAX : static_cast<int>(q);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
+{
+    octets in(data, taille);
+    sortie_captee sortie;
+    rationnel pool[4] = {rationnel(), rationnel(1, 2), fait(-1, 0), rationnel(INT_MIN, -1)};
+    for (int pas = 0; pas < 64 && !in.vide(); ++pas) {
+        unsigned const op = in.choix(13);
+        rationnel& x = pool[in.choix(4)];
+        rationnel& y = pool[in.choix(4)];
+        int const xn = x.num(), xd = x.dem(), yn = y.num(), yd = y.dem();
+        switch (op) {
+        case 0: {
+            int const n = in.lit<int>(), d = in.lit<int>();
+            x = fait(n, d);
+            EXIGE(tient(x, n, d));
+            break;
+        }
+        case 1:
+            EXIGE(tient(x + y, bas(exact{xn} * yd + exact{xd} * yn), bas(exact{xd} * yd)));
+            break;
+        case 2:
+            EXIGE(tient(x - y, bas(exact{xn} * yd - exact{xd} * yn), bas(exact{xd} * yd)));
+            break;
+        case 3:
+            EXIGE(tient(x * y, bas(exact{xn} * yn), bas(exact{xd} * yd)));
+            break;
+        case 4:
+            EXIGE(tient(x / y, bas(exact{xn} * yd), bas(exact{xd} * yn)));
+            break;
+        case 5: {
+            int const k = in.lit<int>();
+            EXIGE(tient(k * x, bas(exact{k} * xn), xd));
+            break;
+        }
+        case 6: {
+            int const o = ordre(xn, xd, yn, yd);
+            EXIGE((x < y) == (o < 0));
+            EXIGE((x > y) == (o > 0));
+            EXIGE((x == y) == (o == 0));
+            break;
+        }
+        case 7: {
+            EXIGE(static_cast<int>(x) == quotient(xn, xd));
+            double const v = static_cast<double>(x);
+            double const attendu = static_cast<double>(xn) / static_cast<double>(xd);
+            EXIGE(v == attendu || (std::isnan(v) && std::isnan(attendu)));
+            break;
+        }
+        case 8: {
+            exact const s = exact{xn} * xd;
+            EXIGE(x.positif() == (s > 0));
+            EXIGE(x.negatif() == (s < 0));
+            break;
+        }
+        case 9: {
+            int const v = in.lit<int>();
+            rationnel copie = in.choix(2) ? x.modify_n(v) : x.modify_d(v);
+            copie.modify_n(copie.num() ^ 1); // a copy: the object does not move
+            EXIGE(x.num() == v || x.dem() == v);
+            EXIGE(x.num() != copie.num());
+            break;
+        }
+        case 10: {
+            std::string const champs = std::to_string(xn) + " d: " + std::to_string(xd);
+            sortie.prend();
+            std::cout << x;
+            EXIGE(sortie.prend() == std::to_string(xn) + "/" + std::to_string(xd));
+            plot_r().plot(x);
+            EXIGE(sortie.prend() == ">>> Sortie par classe amis. n: " + champs + "\n");
+            plot_values(x);
+            EXIGE(sortie.prend() == ">>> n: " + champs + "\n");
+            plot_objet(x);
+            plot_objet2(x);
+            EXIGE(sortie.prend() == ">>> objet rationnel \n>>> objet rationnel \n");
+            break;
+        }
+        case 11: {
+            rationnel copie(x);
+            y = copie;
+            rationnel& meme = x;
+            x = meme;
+            EXIGE(tient(x, xn, xd) && tient(y, xn, xd));
+            break;
+        }
+        default: {
+            sortie.prend();
+            EXIGE(x.all_testsu() == 0);
+            EXIGE(sortie.prend() == "Tests unitaires réussis, classe rationnel: 3/3\n");
+            EXIGE(tient(x, xn, xd));
+        }
+        }
+    }
+    return 0;
+}
