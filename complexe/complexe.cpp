@@ -31,25 +31,6 @@ double complexe::module() const
     return std::sqrt(partie_reel * partie_reel + partie_img * partie_img);
 }
 
-// Negation, not subtraction from zero: +0 becomes -0 and -0 becomes +0.
-complexe complexe::conjuge() const { return complexe(partie_reel, -partie_img); }
-
-complexe complexe::operator+(complexe b) const
-{
-    return complexe(partie_reel + b.partie_reel, partie_img + b.partie_img);
-}
-
-complexe complexe::operator-(complexe b) const
-{
-    return complexe(partie_reel - b.partie_reel, partie_img - b.partie_img);
-}
-
-complexe complexe::operator*(complexe b) const
-{
-    return complexe(partie_reel * b.partie_reel - partie_img * b.partie_img,
-                    partie_img * b.partie_reel + partie_reel * b.partie_img);
-}
-
 // The squared modulus of the divisor is rebuilt from its rounded square root
 // rather than taken from re*re + im*im: (1 + i) / (1 + i) is therefore
 // 1 - 2^-52, not 1. Division by 0 + 0i is not special-cased: 0/0 gives NaN in
@@ -60,20 +41,6 @@ complexe complexe::operator/(complexe b) const
     double const d = m * m;
     return complexe((b.partie_reel * partie_reel + partie_img * b.partie_img) / d,
                     (b.partie_reel * partie_img - partie_reel * b.partie_img) / d);
-}
-
-complexe& complexe::operator=(complexe const& b)
-{
-    if (this != &b) {
-        partie_reel = b.partie_reel;
-        partie_img = b.partie_img;
-    }
-    return *this;
-}
-
-complexe operator*(double s, complexe const& c)
-{
-    return complexe(s * c.reel(), s * c.img());
 }
 
 // comparison

@@ -16,10 +16,15 @@
 // contraction), so results are the same bit for bit on every target.
 class complexe {
   public:
-    complexe() : partie_reel(0.0), partie_img(0.0) {}
-    complexe(double reel, double img) : partie_reel(reel), partie_img(img) {}
+    // construction
+
+    constexpr complexe() : partie_reel(0.0), partie_img(0.0) {}
+    constexpr complexe(double reel, double img) : partie_reel(reel), partie_img(img) {}
+    complexe(complexe const&) = default;
+    complexe& operator=(complexe const& b);
 
     // access
+
     double reel() const { return partie_reel; }
     double img() const { return partie_img; }
     // Setters hand back a copy, not a reference: changing what they return
@@ -30,21 +35,26 @@ class complexe {
     bool img_pure() const;
 
     // arithmetic
+    //
+    // What the polynomial loops call is defined inline below, so that it
+    // compiles into them; a call per complex product would cost several times
+    // the product itself.
+
     double module() const;
     complexe conjuge() const;
     complexe operator+(complexe b) const;
     complexe operator-(complexe b) const;
     complexe operator*(complexe b) const;
     complexe operator/(complexe b) const;
-    complexe& operator=(complexe const& b);
-    complexe(complexe const&) = default;
 
     // comparison, of moduli only
+
     bool operator<(complexe b) const;
     bool operator>(complexe b) const;
     bool operator==(complexe b) const;
 
     // self-tests
+
     int testu_1();
     int testu_2();
     int testu_3();
@@ -59,5 +69,37 @@ class complexe {
 };
 
 complexe operator*(double s, complexe const& c);
+
+// inline arithmetic
+
+inline complexe& complexe::operator=(complexe const& b)
+{
+    if (this != &b) {
+        partie_reel = b.partie_reel;
+        partie_img = b.partie_img;
+    }
+    return *this;
+}
+
+// Negation, not subtraction from zero: +0 becomes -0 and -0 becomes +0.
+inline complexe complexe::conjuge() const { return complexe(partie_reel, -partie_img); }
+
+inline complexe complexe::operator+(complexe b) const
+{
+    return complexe(partie_reel + b.partie_reel, partie_img + b.partie_img);
+}
+
+inline complexe complexe::operator-(complexe b) const
+{
+    return complexe(partie_reel - b.partie_reel, partie_img - b.partie_img);
+}
+
+inline complexe complexe::operator*(complexe b) const
+{
+    return complexe(partie_reel * b.partie_reel - partie_img * b.partie_img,
+                    partie_img * b.partie_reel + partie_reel * b.partie_img);
+}
+
+inline complexe operator*(double s, complexe const& c) { return complexe(s * c.reel(), s * c.img()); }
 
 #endif

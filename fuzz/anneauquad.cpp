@@ -13,7 +13,7 @@
 
 namespace {
 
-__extension__ typedef __int128 exact;
+using exact = entier128;
 
 int bas(exact x) { return static_cast<int>(static_cast<std::uint32_t>(x)); }
 long bas_long(exact x) { return static_cast<long>(static_cast<unsigned long>(x)); }
@@ -39,7 +39,7 @@ rationnel fraction(int n, int d)
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
 {
     octets in(data, taille);
-    sortie_captee sortie;
+    sortie_capturee sortie;
     for (int pas = 0; pas < 64 && !in.vide(); ++pas) {
         int const a1 = in.lit<int>(), b1 = in.lit<int>(), a2 = in.lit<int>(), b2 = in.lit<int>();
         switch (in.choix(7)) {

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
 {
-    sortie_captee sortie;
+    sortie_capturee sortie;
     std::istringstream entree(std::string(reinterpret_cast<char const*>(data), taille));
     complexe c;
     // Each read takes at least one character or fails, so this ends; the

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <sstream>
 #include <string>
+
+#include "support.h"
 
 // Reads the fuzzer's bytes as a stream of values; past the end, zeros.
 class octets {
@@ -33,27 +34,6 @@ class octets {
   private:
     std::uint8_t const* data_;
     std::size_t reste_;
-};
-
-// Everything written on std::cout meanwhile, kept aside.
-class sortie_captee {
-  public:
-    sortie_captee() : ancien_(std::cout.rdbuf(flux_.rdbuf())) {}
-    ~sortie_captee() { std::cout.rdbuf(ancien_); }
-    sortie_captee(sortie_captee const&) = delete;
-    sortie_captee& operator=(sortie_captee const&) = delete;
-
-    // What was written since the last call.
-    std::string prend()
-    {
-        std::string s = flux_.str();
-        flux_.str("");
-        return s;
-    }
-
-  private:
-    std::ostringstream flux_;
-    std::streambuf* ancien_;
 };
 
 // A broken invariant is a crash, for the fuzzer to report.

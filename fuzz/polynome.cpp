@@ -4,6 +4,9 @@
 // degree of each result, the refusal line written exactly when a conversion
 // drops a degree, operands left as they were, and copies that stay apart.
 //
+// Every result is also held against the literal algorithms of tests/oracle.h,
+// bit for bit with NaN matching NaN.
+//
 // Built once per revision of `polynome` (FUZZ_PONDERE for the weighted one):
 // the two never share a program.
 #include <cmath>
@@ -15,6 +18,7 @@
 #include <vector>
 
 #include "octets.h"
+#include "oracle.h"
 
 #ifdef FUZZ_PONDERE
 #include "ponderes/polynome.h"
@@ -26,14 +30,46 @@ namespace {
 
 constexpr char refus[] = "convertion pas possible\n";
 
-std::uint64_t bits(double x)
+bool memes(complexe a, complexe b)
 {
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
+    return memes_bits(a.reel(), b.reel()) && memes_bits(a.img(), b.img());
 }
 
-bool memes(complexe a, complexe b) { return bits(a.reel()) == bits(b.reel()) && bits(a.img()) == bits(b.img()); }
+// The oracle's integral for each revision.
+#ifdef FUZZ_PONDERE
+template <class P>
+struct integration;
+template <double (*W)(double)>
+struct integration<polynome<W, segment>> {
+    static complexe integrale(oracle::poly const& p) { return oracle::integrale_ponderee(p, W); }
+    static complexe scalaire(oracle::poly const& p, oracle::poly const& q)
+    {
+        return oracle::produit_scalaire_pondere(p, q, W);
+    }
+    static double norme(oracle::poly const& p) { return oracle::norme_ponderee(p, W); }
+};
+#else
+template <class P>
+struct integration {
+    static complexe integrale(oracle::poly const& p) { return oracle::integrale(p); }
+    static complexe scalaire(oracle::poly const& p, oracle::poly const& q)
+    {
+        return oracle::produit_scalaire(p, q);
+    }
+};
+#endif
+
+// The same degree and coefficients as the oracle's result.
+template <class P>
+bool comme(P const& p, oracle::poly const& o)
+{
+    if (p.coef == nullptr || p.degre != o.degre)
+        return false;
+    for (int i = 0; i <= p.degre; ++i)
+        if (!memes(p.coef[i], o.coef[i]))
+            return false;
+    return true;
+}
 
 double coefficient(octets& in)
 {
@@ -92,7 +128,7 @@ bool a_tableau_de_degre(P const& p, int d)
 template <class P>
 void sequence(octets& in)
 {
-    sortie_captee sortie;
+    sortie_capturee sortie;
     P pool[4] = {P(), P(-1), P(0), P(2)};
     for (int pas = 0; pas < 32 && !in.vide(); ++pas) {
         unsigned const op = in.choix(12);
@@ -100,6 +136,7 @@ void sequence(octets& in)
         P& y = pool[in.choix(4)];
         int const m = degre_lu(x), n = degre_lu(y);
         auto const ex = etat(x), ey = etat(y);
+        oracle::poly const ox = oracle::depuis(x), oy = oracle::depuis(y);
         bool const un_seul_nul = (m == -1) != (n == -1);
         bool inchanges = true; // the operands after a read-only operation
         switch (op) {
@@ -144,17 +181,22 @@ void sequence(octets& in)
             EXIGE(a_tableau_de_degre(r, k < -1 ? -1 : k));
             for (int i = 0; i <= r.degre; ++i)
                 EXIGE(memes(r.coef[i], lu(x, i)));
+            EXIGE(comme(r, oracle::convert(ox, k)));
+            EXIGE(sortie.prend() == (m > k ? refus : ""));
             break;
         }
         case 4: {
             P const r = x + y;
             EXIGE(a_tableau_de_degre(r, m > n ? m : n));
+            EXIGE(comme(r, oracle::somme(ox, oy)));
             break;
         }
         case 5: {
             P const r = x * y;
             EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
             EXIGE(a_tableau_de_degre(r, m + n < -1 ? -1 : m + n));
+            EXIGE(comme(r, oracle::produit(ox, oy)));
+            EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
             break;
         }
         case 6: {
@@ -162,6 +204,7 @@ void sequence(octets& in)
             EXIGE(a_tableau_de_degre(r, m));
             for (int i = 0; i <= m; ++i)
                 EXIGE(memes(r.coef[i], complexe(lu(x, i).reel(), -lu(x, i).img())));
+            EXIGE(comme(r, oracle::conjuge(ox)));
             break;
         }
         case 7: {
@@ -170,21 +213,27 @@ void sequence(octets& in)
             P const p = x.primitive();
             EXIGE(a_tableau_de_degre(p, m + 1));
             EXIGE(memes(p.coef[0], complexe()));
+            EXIGE(comme(d, oracle::derivee(ox)));
+            EXIGE(comme(p, oracle::primitive(ox)));
             break;
         }
         case 8:
-            (void)x.integral();
+            EXIGE(memes(x.integral(), integration<P>::integrale(ox)));
             break;
-        case 9:
-            (void)(x, y);
+        case 9: {
+            complexe const v = (x, y);
+            EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
+            EXIGE(memes(v, integration<P>::scalaire(ox, oy)));
             EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
             break;
+        }
         case 10:
-            (void)x.norm2();
+            EXIGE(memes(x.norm2(), integration<P>::scalaire(ox, ox)));
 #ifdef FUZZ_PONDERE
             {
                 double const v = x.norm();
                 EXIGE(!(v < 0));
+                EXIGE(memes_bits(v, integration<P>::norme(ox)));
             }
 #endif
             break;
@@ -193,6 +242,7 @@ void sequence(octets& in)
             complexe const v = x(z);
             if (m < 0)
                 EXIGE(memes(v, complexe()));
+            EXIGE(memes(v, oracle::valeur(ox, z)));
             break;
         }
         }

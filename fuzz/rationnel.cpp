@@ -12,7 +12,7 @@
 
 namespace {
 
-__extension__ typedef __int128 exact;
+using exact = entier128;
 
 int bas(exact x) { return static_cast<int>(static_cast<std::uint32_t>(x)); }
 
@@ -58,7 +58,7 @@ int quotient(int n, int d)
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
 {
     octets in(data, taille);
-    sortie_captee sortie;
+    sortie_capturee sortie;
     rationnel pool[4] = {rationnel(), rationnel(1, 2), fait(-1, 0), rationnel(INT_MIN, -1)};
     for (int pas = 0; pas < 64 && !in.vide(); ++pas) {
         unsigned const op = in.choix(13);

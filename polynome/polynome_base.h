@@ -2,6 +2,7 @@
 #define POLYNOME_POLYNOME_BASE_H
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "../complexe/complexe.h"
@@ -48,6 +49,14 @@ class polynome_base {
             std::copy(s.coef, s.coef + degre + 1, coef);
     }
 
+    // A moved-from polynomial is array-less: temporaries and by-value
+    // arguments made from them hand over their array instead of copying it.
+    polynome_base(polynome_base&& s) noexcept : degre(s.degre), coef(s.coef)
+    {
+        s.degre = 0;
+        s.coef = nullptr;
+    }
+
     // Copy, then swap: the new array is in hand before the old one goes, so a
     // failed allocation leaves the target as it was. Self-assignment is
     // caught first so that it costs nothing.
@@ -61,19 +70,35 @@ class polynome_base {
         return *this;
     }
 
+    polynome_base& operator=(polynome_base&& s) noexcept
+    {
+        if (this != &s) {
+            delete[] coef;
+            degre = s.degre;
+            coef = s.coef;
+            s.degre = 0;
+            s.coef = nullptr;
+        }
+        return *this;
+    }
+
     // evaluation
 
-    // Each power is rebuilt from 1 + 0i for its own term and the terms are
-    // added from the constant upwards. Horner's scheme would round
-    // differently, and results are compared bit for bit.
+    // The terms are added from the constant upwards, each coefficient times
+    // its power of z. The power of term i is that of term i - 1 times z: the
+    // very products, in the same order, that rebuilding it from 1 + 0i would
+    // make, so the result is the same to the bit at n products instead of
+    // n(n + 1)/2. Horner's scheme would round differently.
     complexe operator()(complexe z) const
     {
         complexe r;
-        for (int i = 0; i <= degre_lu(); ++i) {
-            complexe puissance(1.0, 0.0);
-            for (int j = 0; j < i; ++j)
-                puissance = puissance * z;
-            r = r + lu(i) * puissance;
+        if (degre_lu() < 0)
+            return r;
+        complexe puissance(1.0, 0.0);
+        r = r + lu(0) * puissance;
+        for (int i = 1; i <= degre_lu(); ++i) {
+            puissance = puissance * z;
+            r = r + coef[i] * puissance;
         }
         return r;
     }
@@ -85,7 +110,7 @@ class polynome_base {
     P convert(int n) const
     {
         if (degre_lu() > n)
-            std::cout << "convertion pas possible" << std::endl;
+            refuse();
         P r(n);
         for (int i = 0; i <= std::min(degre_lu(), r.degre); ++i)
             r.coef[i] = lu(i);
@@ -102,23 +127,43 @@ class polynome_base {
         return r;
     }
 
-    // Both operands are converted to the degree K of the result and every
-    // pair (i, k - i) of the triangle is visited, padding included, each
-    // result coefficient summed from i = 0 upwards. A padding zero times an
-    // infinite or NaN coefficient is NaN, so the padding takes part in the
-    // result. When exactly one operand has degree -1, K is below the other's
-    // degree, and its conversion writes the refusal line.
+    // The product of degrees m and n has degree K = m + n, and its
+    // coefficient k is the sum, from i = 0 upwards and starting at 0 + 0i, of
+    // A[i]·B[k - i] over the whole triangle 0 <= i <= k <= K, A and B being the
+    // operands converted to degree K (padded with 0 + 0i, or cut when exactly
+    // one operand has degree -1: K is then below the other's degree, and its
+    // conversion writes the refusal line).
+    //
+    // When every coefficient is finite, the pairs that involve a padding zero
+    // change nothing and are skipped: each such product is ±0, a sum started
+    // at +0 can never become -0 in round-to-nearest, and adding ±0 to anything
+    // else leaves it as it is. The (m + 1)(n + 1) pairs that remain are visited
+    // with i outside, so that each coefficient still receives its terms in
+    // ascending i, while the inner loop runs over independent coefficients.
+    // An infinite or NaN coefficient times a padding zero is NaN, so then the
+    // whole triangle is visited.
     P operator*(P q) const
     {
-        int const k = degre_lu() + q.degre_lu();
+        int const m = degre_lu();
+        int const n = q.degre_lu();
+        int const k = m + n;
         if (k < -1)
             return P(-1); // two zero polynomials: no degree -2
-        P const a = convert(k);
-        P const b = q.convert(k);
+        if (m > k || n > k)
+            refuse();
         P r(k);
-        for (int n = 0; n <= k; ++n)
-            for (int i = 0; i <= n; ++i)
-                r.coef[n] = r.coef[n] + a.coef[i] * b.coef[n - i];
+        if (fini() && q.fini()) {
+            complexe const* const b = q.lus();
+            for (int i = 0; i <= m; ++i) {
+                complexe const a = lus()[i];
+                for (int j = 0; j <= n; ++j)
+                    r.coef[i + j] = r.coef[i + j] + a * b[j];
+            }
+        } else {
+            for (int c = 0; c <= k; ++c)
+                for (int i = 0; i <= c; ++i)
+                    r.coef[c] = r.coef[c] + lu(i) * q.lu(c - i);
+        }
         return r;
     }
 
@@ -179,12 +224,31 @@ class polynome_base {
     // The degree as read: the array-less state is the constant of degree 0.
     int degre_lu() const { return coef ? degre : 0; }
 
+    // The coefficients as read, degre_lu() + 1 of them: the array-less state
+    // reads as one 0 + 0i.
+    complexe const* lus() const
+    {
+        static constexpr complexe zero{};
+        return coef ? coef : &zero;
+    }
+
     // Coefficient i as read: 0 + 0i above the degree (the padding of a
     // conversion upwards) and in the array-less state.
     complexe lu(int i) const { return coef && i <= degre ? coef[i] : complexe(); }
 
+    // No coefficient is infinite or NaN.
+    bool fini() const
+    {
+        for (int i = 0; i <= degre_lu(); ++i)
+            if (!std::isfinite(lu(i).reel()) || !std::isfinite(lu(i).img()))
+                return false;
+        return true;
+    }
+
   private:
     P const& soi() const { return static_cast<P const&>(*this); }
+
+    static void refuse() { std::cout << "convertion pas possible" << std::endl; }
 };
 
 #endif

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "oracle.h"
 
 using namespace speciaux;
 
@@ -318,7 +319,69 @@ TYPED_TEST_P(PolynomeCommun, DerivativeOfPrimitiveIsThePolynomial)
     }
 }
 
+// Against the literal algorithms, bit for bit (NaN matching NaN), on random
+// polynomials: the same coefficients, the same degree, and the same refusal
+// lines. integration<P> gives the oracle's integral for P's revision.
+
+template <class P>
+struct integration;
+
+template <class P>
+::testing::AssertionResult comme(P const& p, oracle::poly const& o)
+{
+    if (p.coef == nullptr)
+        return ::testing::AssertionFailure() << "no coefficient array";
+    return vaut(p, o.coef);
+}
+
+// What f writes on std::cout, and its result.
+template <class F>
+auto ecrit_et_rend(F f, std::string& sortie)
+{
+    sortie_capturee capture;
+    auto r = f();
+    sortie = capture.texte();
+    return r;
+}
+
+constexpr int tirages = 100000;
+
+TYPED_TEST_P(PolynomeCommun, SameAsTheLiteralAlgorithmsOnRandomPolynomials)
+{
+    using P = TypeParam;
+    oracle::hasard h(20261222);
+    for (int t = 0; t < tirages; ++t) {
+        P const p = h.template polynome<P>();
+        P const q = h.template polynome<P>();
+        oracle::poly const op = oracle::depuis(p), oq = oracle::depuis(q);
+        complexe const z = h.point();
+        std::string dit, attendu;
+
+        ASSERT_TRUE(vaut(p(z), oracle::valeur(op, z))) << "evaluation, draw " << t;
+        ASSERT_TRUE(comme(ecrit_et_rend([&] { return p + q; }, dit),
+                          ecrit_et_rend([&] { return oracle::somme(op, oq); }, attendu)))
+            << "sum, draw " << t;
+        ASSERT_EQ(dit, attendu);
+        ASSERT_TRUE(comme(ecrit_et_rend([&] { return p * q; }, dit),
+                          ecrit_et_rend([&] { return oracle::produit(op, oq); }, attendu)))
+            << "product, draw " << t;
+        ASSERT_EQ(dit, attendu) << "product, draw " << t;
+        ASSERT_TRUE(comme(p.conjuge(), oracle::conjuge(op))) << "conjugate, draw " << t;
+        ASSERT_TRUE(comme(p.derivative(), oracle::derivee(op))) << "derivative, draw " << t;
+        ASSERT_TRUE(comme(p.primitive(), oracle::primitive(op))) << "primitive, draw " << t;
+        ASSERT_TRUE(vaut(p.integral(), integration<P>::integrale(op))) << "integral, draw " << t;
+        ASSERT_TRUE(vaut(ecrit_et_rend([&] { return (p, q); }, dit),
+                         ecrit_et_rend([&] { return integration<P>::produit_scalaire(op, oq); },
+                                       attendu)))
+            << "inner product, draw " << t;
+        ASSERT_EQ(dit, attendu) << "inner product, draw " << t;
+        ASSERT_TRUE(vaut(p.norm2(), integration<P>::produit_scalaire(op, op)))
+            << "squared norm, draw " << t;
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun,
+    SameAsTheLiteralAlgorithmsOnRandomPolynomials,
     DegreeConstructorZeroes,
     CopiesAreDeep,
     ArraylessSourcesGiveArraylessCopies,

@@ -8,6 +8,15 @@
 using herm = polynome<&hermite, segment>;
 using leg = polynome<&legendre, segment>;
 
+template <double (*W)(double)>
+struct integration<polynome<W, segment>> {
+    static complexe integrale(oracle::poly const& p) { return oracle::integrale_ponderee(p, W); }
+    static complexe produit_scalaire(oracle::poly const& p, oracle::poly const& q)
+    {
+        return oracle::produit_scalaire_pondere(p, q, W);
+    }
+};
+
 using Poids = ::testing::Types<herm, leg>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Pondere, PolynomeCommun, Poids, par_position);
 
@@ -76,6 +85,23 @@ TEST(PondereNorme, NormsOfTheWorkedExamples)
     cas const constante = norme({{3, 4}});
     EXPECT_DOUBLE_EQ(constante.hermite, 5 * std::sqrt(1 + e_1));
     EXPECT_DOUBLE_EQ(constante.legendre, 5 * std::sqrt(2.0));
+}
+
+template <class P>
+void norme_comme_l_oracle(double (*w)(double))
+{
+    oracle::hasard h(1222);
+    for (int t = 0; t < tirages; ++t) {
+        P const p = h.polynome<P>();
+        double const attendu = oracle::norme_ponderee(oracle::depuis(p), w);
+        ASSERT_TRUE(memes_bits(p.norm(), attendu)) << "draw " << t;
+    }
+}
+
+TEST(PondereNorme, SameAsTheLiteralAlgorithmOnRandomPolynomials)
+{
+    norme_comme_l_oracle<herm>(&hermite);
+    norme_comme_l_oracle<leg>(&legendre);
 }
 
 TEST(PondereNorme, ZeroPolynomialsHaveNormZeroAndSayNothing)

@@ -11,7 +11,7 @@
 
 
 // Everything written on std::cout while the object lives, and nothing of it on
-// the real standard output.
+// the real standard output. Shared by the tests and the fuzz targets.
 class sortie_capturee {
   public:
     sortie_capturee() : ancien_(std::cout.rdbuf(flux_.rdbuf())) {}
@@ -20,6 +20,14 @@ class sortie_capturee {
     sortie_capturee& operator=(sortie_capturee const&) = delete;
 
     std::string texte() const { return flux_.str(); }
+
+    // What was written since the last call.
+    std::string prend()
+    {
+        std::string s = flux_.str();
+        flux_.str("");
+        return s;
+    }
 
   private:
     std::ostringstream flux_; // built before ancien_ takes its buffer
