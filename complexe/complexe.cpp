@@ -1,9 +1,8 @@
 #include "complexe.h"
 
-#include <cmath>
 #include <iostream>
 
-// access
+// access (the arithmetic is inline in the header)
 
 complexe complexe::modify_reel(double x)
 {
@@ -21,27 +20,6 @@ complexe complexe::modify_img(double x)
 // comparison with 0.0 says exactly that.
 bool complexe::reel_pure() const { return partie_img == 0.0; }
 bool complexe::img_pure() const { return partie_reel == 0.0; }
-
-// arithmetic
-
-// No scaling: when a square overflows, the modulus is infinite. Callers rely
-// on the plain formula's rounding, so hypot() is not a substitute.
-double complexe::module() const
-{
-    return std::sqrt(partie_reel * partie_reel + partie_img * partie_img);
-}
-
-// The squared modulus of the divisor is rebuilt from its rounded square root
-// rather than taken from re*re + im*im: (1 + i) / (1 + i) is therefore
-// 1 - 2^-52, not 1. Division by 0 + 0i is not special-cased: 0/0 gives NaN in
-// both parts, as IEEE arithmetic says.
-complexe complexe::operator/(complexe b) const
-{
-    double const m = b.module();
-    double const d = m * m;
-    return complexe((b.partie_reel * partie_reel + partie_img * b.partie_img) / d,
-                    (b.partie_reel * partie_img - partie_reel * b.partie_img) / d);
-}
 
 // comparison
 

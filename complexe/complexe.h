@@ -1,6 +1,7 @@
 #ifndef COMPLEXE_COMPLEXE_H
 #define COMPLEXE_COMPLEXE_H
 
+#include <cmath>
 #include <iosfwd>
 
 // A complex number of two doubles.
@@ -21,7 +22,9 @@ class complexe {
     constexpr complexe() : partie_reel(0.0), partie_img(0.0) {}
     constexpr complexe(double reel, double img) : partie_reel(reel), partie_img(img) {}
     complexe(complexe const&) = default;
-    complexe& operator=(complexe const& b);
+    // Trivial, so that arrays of complexe copy like arrays of doubles. Assigning
+    // a value to itself copies each part onto itself, which changes nothing.
+    complexe& operator=(complexe const& b) = default;
 
     // access
 
@@ -36,9 +39,8 @@ class complexe {
 
     // arithmetic
     //
-    // What the polynomial loops call is defined inline below, so that it
-    // compiles into them; a call per complex product would cost several times
-    // the product itself.
+    // Defined inline below, so that it compiles into the loops that call it:
+    // a call per complex product would cost several times the product itself.
 
     double module() const;
     complexe conjuge() const;
@@ -72,13 +74,11 @@ complexe operator*(double s, complexe const& c);
 
 // inline arithmetic
 
-inline complexe& complexe::operator=(complexe const& b)
+// No scaling: when a square overflows, the modulus is infinite. Callers rely
+// on the plain formula's rounding, so hypot() is not a substitute.
+inline double complexe::module() const
 {
-    if (this != &b) {
-        partie_reel = b.partie_reel;
-        partie_img = b.partie_img;
-    }
-    return *this;
+    return std::sqrt(partie_reel * partie_reel + partie_img * partie_img);
 }
 
 // Negation, not subtraction from zero: +0 becomes -0 and -0 becomes +0.
@@ -101,5 +101,17 @@ inline complexe complexe::operator*(complexe b) const
 }
 
 inline complexe operator*(double s, complexe const& c) { return complexe(s * c.reel(), s * c.img()); }
+
+// The squared modulus of the divisor is rebuilt from its rounded square root
+// rather than taken from re*re + im*im: (1 + i) / (1 + i) is therefore
+// 1 - 2^-52, not 1. Division by 0 + 0i is not special-cased: 0/0 gives NaN in
+// both parts, as IEEE arithmetic says.
+inline complexe complexe::operator/(complexe b) const
+{
+    double const m = b.module();
+    double const d = m * m;
+    return complexe((b.partie_reel * partie_reel + partie_img * b.partie_img) / d,
+                    (b.partie_reel * partie_img - partie_reel * b.partie_img) / d);
+}
 
 #endif

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "../complexe/complexe.h"
 
@@ -205,16 +206,16 @@ class polynome_base {
     // integrated with the revision's own integral.
     complexe operator,(P q) const
     {
-        P const c = q.conjuge();
-        P const l = soi() * c;
+        P c = q.conjuge();
+        P const l = soi() * std::move(c);
         return l.integral();
     }
 
     // The inner product with itself; no square root is taken.
     complexe norm2() const
     {
-        P const copie(soi());
-        return soi().operator,(copie);
+        P copie(soi());
+        return soi().operator,(std::move(copie));
     }
 
   protected:

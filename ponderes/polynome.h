@@ -8,6 +8,7 @@
 #endif
 
 #include <cmath>
+#include <utility>
 
 #include "../polynome/polynome_base.h"
 #include "poids.h"
@@ -40,8 +41,8 @@ class polynome : public polynome_base<polynome<W, S>> {
     // The square root of the modulus of the inner product with itself.
     double norm() const
     {
-        polynome const copie(*this);
-        return std::sqrt(this->operator,(copie).module());
+        polynome copie(*this);
+        return std::sqrt(this->operator,(std::move(copie)).module());
     }
 };
 

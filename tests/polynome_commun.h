@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "complexe_support.h"
@@ -120,6 +121,24 @@ TYPED_TEST_P(PolynomeCommun, ArraylessSourcesGiveArraylessCopies)
     cible = vide;
     EXPECT_TRUE(sans_tableau(cible));
     EXPECT_TRUE(sans_tableau(P(vide)));
+}
+
+// A move hands the array over and leaves the source array-less.
+TYPED_TEST_P(PolynomeCommun, MovesHandTheArrayOver)
+{
+    using P = TypeParam;
+    P source = a<P>();
+    complexe* const tableau = source.coef;
+    P cible(std::move(source));
+    EXPECT_EQ(cible.coef, tableau);
+    EXPECT_TRUE(sans_tableau(source));
+    P autre(4);
+    autre = std::move(cible);
+    EXPECT_EQ(autre.coef, tableau);
+    EXPECT_TRUE(sans_tableau(cible));
+    EXPECT_TRUE(vaut(autre, {{1, 1}, {2, -1}, {1, 0}}));
+    autre = P(-1) + P(-1); // a temporary result moves in
+    EXPECT_TRUE(vaut(autre, {}));
 }
 
 TYPED_TEST_P(PolynomeCommun, SelfAssignmentKeepsEverything)
@@ -381,6 +400,7 @@ TYPED_TEST_P(PolynomeCommun, SameAsTheLiteralAlgorithmsOnRandomPolynomials)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun,
+    MovesHandTheArrayOver,
     SameAsTheLiteralAlgorithmsOnRandomPolynomials,
     DegreeConstructorZeroes,
     CopiesAreDeep,

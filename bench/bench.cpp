@@ -1,0 +1,345 @@
+// What the library's operations cost, side by side with what a user would
+// otherwise pick: the literal algorithms (the oracle of the tests), the
+// standard library's complex numbers, plain loops on raw numbers, and Boost
+// where its headers are installed. bench/run turns the output into ratios and
+// a plot.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "complexe/complexe.h"
+#include "oracle.h"
+#include "polynome/polynome.h"
+#include "rationnel/rationnel.h"
+
+#ifdef MATHVALEURS_BOOST
+#include <boost/math/tools/polynomial.hpp>
+#include <boost/rational.hpp>
+#endif
+
+// Every array allocation in the program, which is how a polynomial gets its
+// coefficients (the benchmark library and std::vector use the plain form).
+static std::size_t allocations = 0;
+
+void* operator new[](std::size_t n)
+{
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using poly = polynome<segment>;
+using cplx = std::complex<double>;
+
+// Finite coefficients of modulus about 1, so that no power overflows.
+std::vector<cplx> tirage(int degre, unsigned graine)
+{
+    std::mt19937_64 gen(graine);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<cplx> c(static_cast<std::size_t>(degre + 1));
+    for (cplx& x : c)
+        x = cplx(u(gen), u(gen));
+    return c;
+}
+
+poly en_polynome(std::vector<cplx> const& c)
+{
+    poly p(static_cast<int>(c.size()) - 1);
+    for (std::size_t i = 0; i < c.size(); ++i)
+        p.coef[i] = complexe(c[i].real(), c[i].imag());
+    return p;
+}
+
+cplx const point(0.6, 0.7); // |z| < 1: the powers shrink, nothing overflows
+complexe const point_complexe(point.real(), point.imag());
+
+// evaluation
+
+void evaluation_bibliotheque(benchmark::State& etat)
+{
+    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 1));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(p(point_complexe));
+}
+
+void evaluation_oracle(benchmark::State& etat)
+{
+    oracle::poly const p = oracle::depuis(en_polynome(tirage(static_cast<int>(etat.range(0)), 1)));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(oracle::valeur(p, point_complexe));
+}
+
+void evaluation_horner_std(benchmark::State& etat)
+{
+    std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 1);
+    for (auto _ : etat) {
+        cplx h = 0.0;
+        for (std::size_t i = c.size(); i-- > 0;)
+            h = h * point + c[i];
+        benchmark::DoNotOptimize(h);
+    }
+}
+
+// products, of degrees (n, n) and (n, 1)
+
+int second_degre(benchmark::State const& etat) { return static_cast<int>(etat.range(1)); }
+
+void produit_bibliotheque(benchmark::State& etat)
+{
+    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 2));
+    poly const q = en_polynome(tirage(second_degre(etat), 3));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(p * q);
+}
+
+void produit_oracle(benchmark::State& etat)
+{
+    oracle::poly const p = oracle::depuis(en_polynome(tirage(static_cast<int>(etat.range(0)), 2)));
+    oracle::poly const q = oracle::depuis(en_polynome(tirage(second_degre(etat), 3)));
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(oracle::produit(p, q));
+}
+
+void produit_boucle_std(benchmark::State& etat)
+{
+    std::vector<cplx> const a = tirage(static_cast<int>(etat.range(0)), 2);
+    std::vector<cplx> const b = tirage(second_degre(etat), 3);
+    for (auto _ : etat) {
+        std::vector<cplx> r(a.size() + b.size() - 1);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = 0; j < b.size(); ++j)
+                r[i + j] += a[i] * b[j];
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+
+#ifdef MATHVALEURS_BOOST
+void produit_boost(benchmark::State& etat)
+{
+    std::vector<cplx> const a = tirage(static_cast<int>(etat.range(0)), 2);
+    std::vector<cplx> const b = tirage(second_degre(etat), 3);
+    boost::math::tools::polynomial<cplx> const p(a.begin(), a.end());
+    boost::math::tools::polynomial<cplx> const q(b.begin(), b.end());
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(p * q);
+}
+#endif
+
+// complex numbers: 1024 independent operations a pass
+
+struct deux_doubles {
+    double re, im;
+};
+
+template <class T>
+std::vector<T> nombres(unsigned graine)
+{
+    std::vector<T> v;
+    for (cplx const& c : tirage(1023, graine))
+        v.push_back(T{c.real(), c.imag()});
+    return v;
+}
+
+// One block for the operands and the result, laid out the same for every T,
+// so that the peers differ in their arithmetic and not in where the heap put
+// their arrays.
+template <class T, class Op>
+void complexes(benchmark::State& etat, Op op)
+{
+    std::vector<T> const a0 = nombres<T>(4), b0 = nombres<T>(5);
+    std::size_t const n = a0.size(), pas = n + 8;
+    std::vector<T> bloc(3 * pas);
+    std::copy(a0.begin(), a0.end(), bloc.begin());
+    std::copy(b0.begin(), b0.end(), bloc.begin() + static_cast<std::ptrdiff_t>(pas));
+    T const* const a = bloc.data();
+    T const* const b = a + pas;
+    T* const r = bloc.data() + 2 * pas;
+    for (auto _ : etat) {
+        for (std::size_t i = 0; i < n; ++i)
+            r[i] = op(a[i], b[i]);
+        benchmark::DoNotOptimize(r);
+        benchmark::ClobberMemory();
+    }
+    etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations() * n));
+}
+
+void somme_complexe(benchmark::State& e) { complexes<complexe>(e, [](complexe x, complexe y) { return x + y; }); }
+void somme_std(benchmark::State& e) { complexes<cplx>(e, [](cplx x, cplx y) { return x + y; }); }
+void somme_doubles(benchmark::State& e)
+{
+    complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) { return deux_doubles{x.re + y.re, x.im + y.im}; });
+}
+void produit_complexe(benchmark::State& e) { complexes<complexe>(e, [](complexe x, complexe y) { return x * y; }); }
+void produit_std(benchmark::State& e) { complexes<cplx>(e, [](cplx x, cplx y) { return x * y; }); }
+void produit_doubles(benchmark::State& e)
+{
+    complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) {
+        return deux_doubles{x.re * y.re - x.im * y.im, x.im * y.re + x.re * y.im};
+    });
+}
+void quotient_complexe(benchmark::State& e) { complexes<complexe>(e, [](complexe x, complexe y) { return x / y; }); }
+void quotient_std(benchmark::State& e) { complexes<cplx>(e, [](cplx x, cplx y) { return x / y; }); }
+void quotient_doubles(benchmark::State& e)
+{
+    complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) {
+        double const m = std::sqrt(y.re * y.re + y.im * y.im);
+        double const d = m * m;
+        return deux_doubles{(y.re * x.re + x.im * y.im) / d, (y.re * x.im - x.re * y.im) / d};
+    });
+}
+
+// rational numbers: sums, products and comparisons of 1024 pairs a pass
+
+struct deux_entiers {
+    int n, d;
+};
+
+template <class R, class Fait, class Somme, class Produit, class Inferieur>
+void rationnels(benchmark::State& etat, Fait fait, Somme somme, Produit produit, Inferieur inferieur)
+{
+    std::mt19937 gen(6);
+    std::uniform_int_distribution<int> u(1, 1000);
+    std::vector<R> a, b;
+    for (int i = 0; i < 1024; ++i) {
+        a.push_back(fait(u(gen), u(gen)));
+        b.push_back(fait(u(gen), u(gen)));
+    }
+    std::vector<R> s(a.size()), p(a.size());
+    for (auto _ : etat) {
+        int vrais = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            s[i] = somme(a[i], b[i]);
+            p[i] = produit(a[i], b[i]);
+            vrais += inferieur(a[i], b[i]);
+        }
+        benchmark::DoNotOptimize(vrais);
+        benchmark::DoNotOptimize(s.data());
+        benchmark::DoNotOptimize(p.data());
+        benchmark::ClobberMemory();
+    }
+    etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations() * a.size()));
+}
+
+void chaines_rationnel(benchmark::State& e)
+{
+    rationnels<rationnel>(
+        e, [](int n, int d) { return rationnel(n, d); }, [](rationnel x, rationnel y) { return x + y; },
+        [](rationnel x, rationnel y) { return x * y; }, [](rationnel x, rationnel y) { return x < y; });
+}
+
+void chaines_entiers(benchmark::State& e)
+{
+    rationnels<deux_entiers>(
+        e, [](int n, int d) { return deux_entiers{n, d}; },
+        [](deux_entiers x, deux_entiers y) { return deux_entiers{x.n * y.d + x.d * y.n, x.d * y.d}; },
+        [](deux_entiers x, deux_entiers y) { return deux_entiers{x.n * y.n, x.d * y.d}; },
+        [](deux_entiers x, deux_entiers y) { return x.n * y.d < x.d * y.n; });
+}
+
+#ifdef MATHVALEURS_BOOST
+void chaines_boost(benchmark::State& e)
+{
+    using br = boost::rational<int>;
+    rationnels<br>(
+        e, [](int n, int d) { return br(n, d); }, [](br x, br y) { return x + y; },
+        [](br x, br y) { return x * y; }, [](br x, br y) { return x < y; });
+}
+#endif
+
+// allocations per operation, for lvalue and temporary operands
+
+template <class Op>
+void allocations_de(benchmark::State& etat, Op op)
+{
+    poly const p = en_polynome(tirage(16, 7));
+    poly const q = en_polynome(tirage(9, 8));
+    std::size_t comptees = 0;
+    for (auto _ : etat) {
+        poly temporaire(q); // not counted: the caller's temporary
+        std::size_t const avant = allocations;
+        benchmark::DoNotOptimize(op(p, q, std::move(temporaire)));
+        comptees += allocations - avant;
+    }
+    etat.counters["allocations"] = benchmark::Counter(static_cast<double>(comptees), benchmark::Counter::kAvgIterations);
+}
+
+void allocations_somme_lvalue(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const& q, poly&&) { return p + q; }); }
+void allocations_somme_temporaire(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const&, poly&& t) { return p + std::move(t); }); }
+void allocations_produit_lvalue(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const& q, poly&&) { return p * q; }); }
+void allocations_produit_temporaire(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const&, poly&& t) { return p * std::move(t); }); }
+void allocations_conjugue_lvalue(benchmark::State& e) { allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.conjuge(); }); }
+void allocations_conjugue_temporaire(benchmark::State& e) { allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).conjuge(); }); }
+void allocations_derivee_lvalue(benchmark::State& e) { allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.derivative(); }); }
+void allocations_derivee_temporaire(benchmark::State& e) { allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).derivative(); }); }
+void allocations_primitive_lvalue(benchmark::State& e) { allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.primitive(); }); }
+void allocations_primitive_temporaire(benchmark::State& e) { allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).primitive(); }); }
+void allocations_scalaire_lvalue(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const& q, poly&&) { return (p, q); }); }
+void allocations_scalaire_temporaire(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const&, poly&& t) { return (p, std::move(t)); }); }
+// A temporary result assigned to a polynomial that already has an array.
+void allocations_affectation_temporaire(benchmark::State& e)
+{
+    poly x(3);
+    allocations_de(e, [&x](poly const& p, poly const&, poly&& t) {
+        x = p + std::move(t);
+        return x.degre;
+    });
+}
+
+} // namespace
+
+BENCHMARK(evaluation_bibliotheque)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
+BENCHMARK(evaluation_oracle)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
+BENCHMARK(evaluation_horner_std)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
+
+#define DEGRES_PRODUIT ArgsProduct({{8, 64, 512}, {1}})->Args({8, 8})->Args({64, 64})->Args({512, 512})
+BENCHMARK(produit_bibliotheque)->DEGRES_PRODUIT;
+BENCHMARK(produit_oracle)->DEGRES_PRODUIT;
+BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT;
+#ifdef MATHVALEURS_BOOST
+BENCHMARK(produit_boost)->DEGRES_PRODUIT;
+#endif
+
+BENCHMARK(somme_complexe);
+BENCHMARK(somme_std);
+BENCHMARK(somme_doubles);
+BENCHMARK(produit_complexe);
+BENCHMARK(produit_std);
+BENCHMARK(produit_doubles);
+BENCHMARK(quotient_complexe);
+BENCHMARK(quotient_std);
+BENCHMARK(quotient_doubles);
+
+BENCHMARK(chaines_rationnel);
+BENCHMARK(chaines_entiers);
+#ifdef MATHVALEURS_BOOST
+BENCHMARK(chaines_boost);
+#endif
+
+BENCHMARK(allocations_somme_lvalue);
+BENCHMARK(allocations_somme_temporaire);
+BENCHMARK(allocations_produit_lvalue);
+BENCHMARK(allocations_produit_temporaire);
+BENCHMARK(allocations_conjugue_lvalue);
+BENCHMARK(allocations_conjugue_temporaire);
+BENCHMARK(allocations_derivee_lvalue);
+BENCHMARK(allocations_derivee_temporaire);
+BENCHMARK(allocations_primitive_lvalue);
+BENCHMARK(allocations_primitive_temporaire);
+BENCHMARK(allocations_scalaire_lvalue);
+BENCHMARK(allocations_scalaire_temporaire);
+BENCHMARK(allocations_affectation_temporaire);
+
+BENCHMARK_MAIN();

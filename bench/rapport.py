@@ -1,0 +1,106 @@
+"""Ratios of the library to its peers, and the cost of evaluation and product
+against the degree, from the JSON output of the benchmark.
+
+    python3 rapport.py resultats.json cout.png
+"""
+import json
+import sys
+from collections import defaultdict
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+
+def lire(chemin):
+    """The fastest repetition of each benchmark (ns), and its counters."""
+    temps = defaultdict(lambda: float("inf"))
+    compteurs = {}
+    for b in json.load(open(chemin))["benchmarks"]:
+        if b.get("run_type") != "iteration":
+            continue
+        nom = b["run_name"]
+        temps[nom] = min(temps[nom], b["real_time"])
+        if "allocations" in b:
+            compteurs[nom] = b["allocations"]
+    return temps, compteurs
+
+
+def rapport(temps, compteurs):
+    lignes = []
+
+    def ratio(quoi, a, b, cible=None, mieux="<="):
+        if a not in temps or b not in temps:
+            return
+        r = temps[a] / temps[b]
+        tenu = ""
+        if cible is not None:
+            tenu = "yes" if (r <= cible if mieux == "<=" else r >= cible) else "NO"
+            tenu = f"{mieux} {cible:g}: {tenu}"
+        lignes.append((quoi, f"{r:.3g}", tenu))
+
+    for n in (8, 64, 512, 4096):
+        e = f"evaluation_bibliotheque/{n}"
+        cible = n == 4096
+        ratio(f"evaluation {n}: library / Horner std::complex", e, f"evaluation_horner_std/{n}", 1.0 if cible else None)
+        ratio(f"evaluation {n}: oracle / library", f"evaluation_oracle/{n}", e, 1000 if cible else None, ">=")
+    for n in (8, 64, 512):
+        for m in (n, 1):
+            p = f"produit_bibliotheque/{n}/{m}"
+            grand = n == 512
+            ratio(f"product ({n}, {m}): library / plain loop", p, f"produit_boucle_std/{n}/{m}",
+                  (0.7 if m == n else 1.0) if grand else None)
+            ratio(f"product ({n}, {m}): library / Boost.Math", p, f"produit_boost/{n}/{m}",
+                  1.0 if grand and m == n else None)
+            ratio(f"product ({n}, {m}): oracle / library", f"produit_oracle/{n}/{m}", p,
+                  50 if grand and m == 1 else None, ">=")
+    ratio("complexe sum / raw doubles", "somme_complexe", "somme_doubles", 1.05)
+    ratio("complexe sum / std::complex", "somme_complexe", "somme_std")
+    ratio("complexe product / raw doubles", "produit_complexe", "produit_doubles", 1.05)
+    ratio("complexe product / std::complex", "produit_complexe", "produit_std")
+    ratio("complexe quotient / std::complex", "quotient_complexe", "quotient_std")
+    ratio("complexe quotient / raw doubles", "quotient_complexe", "quotient_doubles")
+    ratio("boost::rational / rationnel (sum, product, <)", "chaines_boost", "chaines_rationnel", 5, ">=")
+    ratio("rationnel / raw ints (sum, product, <)", "chaines_rationnel", "chaines_entiers")
+
+    largeur = max(len(q) for q, _, _ in lignes)
+    print(f"{'ratio':<{largeur}}  value  target")
+    for q, v, t in lignes:
+        print(f"{q:<{largeur}}  {v:>5}  {t}")
+    print()
+    print("array allocations per operation")
+    for nom in sorted(compteurs):
+        print(f"  {nom.removeprefix('allocations_'):<24} {compteurs[nom]:g}")
+
+
+def courbes(temps, image):
+    fig, (ev, pr) = plt.subplots(1, 2, figsize=(11, 4.5))
+    for nom, etiquette in (("evaluation_bibliotheque", "this library"), ("evaluation_oracle", "literal algorithm"),
+                           ("evaluation_horner_std", "Horner, std::complex")):
+        n = [d for d in (8, 64, 512, 4096) if f"{nom}/{d}" in temps]
+        ev.plot(n, [temps[f"{nom}/{d}"] for d in n], marker="o", label=etiquette)
+    ev.set(xscale="log", yscale="log", xlabel="degree", ylabel="ns per evaluation", title="Evaluation")
+    # One colour a peer: solid for (n, n), dashed for (n, 1).
+    for couleur, (nom, etiquette) in enumerate((("produit_bibliotheque", "this library"),
+                                                 ("produit_oracle", "literal algorithm"),
+                                                 ("produit_boucle_std", "plain loop, std::complex"),
+                                                 ("produit_boost", "Boost.Math"))):
+        for m, style in ((None, "-"), (1, "--")):
+            n = [d for d in (8, 64, 512) if f"{nom}/{d}/{m or d}" in temps]
+            if n:
+                pr.plot(n, [temps[f"{nom}/{d}/{m or d}"] for d in n], style, marker="o", color=f"C{couleur}",
+                        label=f"{etiquette}, (n, {'n' if m is None else 1})")
+    pr.set(xscale="log", yscale="log", xlabel="n", ylabel="ns per product", title="Product")
+    for a in (ev, pr):
+        a.grid(True, which="both", alpha=0.3)
+    ev.legend(fontsize=8)
+    pr.legend(fontsize=7)
+    fig.tight_layout()
+    fig.savefig(image, dpi=110)
+
+
+if __name__ == "__main__":
+    t, c = lire(sys.argv[1])
+    rapport(t, c)
+    courbes(t, sys.argv[2])
