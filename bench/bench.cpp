@@ -176,22 +176,42 @@ void complexes(benchmark::State& etat, Op op)
     etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations() * n));
 }
 
-void somme_complexe(benchmark::State& e) { complexes<complexe>(e, [](complexe x, complexe y) { return x + y; }); }
-void somme_std(benchmark::State& e) { complexes<cplx>(e, [](cplx x, cplx y) { return x + y; }); }
+void somme_complexe(benchmark::State& e)
+{
+    complexes<complexe>(e, [](complexe x, complexe y) { return x + y; });
+}
+void somme_std(benchmark::State& e)
+{
+    complexes<cplx>(e, [](cplx x, cplx y) { return x + y; });
+}
 void somme_doubles(benchmark::State& e)
 {
-    complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) { return deux_doubles{x.re + y.re, x.im + y.im}; });
+    complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) {
+        return deux_doubles{x.re + y.re, x.im + y.im};
+    });
 }
-void produit_complexe(benchmark::State& e) { complexes<complexe>(e, [](complexe x, complexe y) { return x * y; }); }
-void produit_std(benchmark::State& e) { complexes<cplx>(e, [](cplx x, cplx y) { return x * y; }); }
+void produit_complexe(benchmark::State& e)
+{
+    complexes<complexe>(e, [](complexe x, complexe y) { return x * y; });
+}
+void produit_std(benchmark::State& e)
+{
+    complexes<cplx>(e, [](cplx x, cplx y) { return x * y; });
+}
 void produit_doubles(benchmark::State& e)
 {
     complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) {
         return deux_doubles{x.re * y.re - x.im * y.im, x.im * y.re + x.re * y.im};
     });
 }
-void quotient_complexe(benchmark::State& e) { complexes<complexe>(e, [](complexe x, complexe y) { return x / y; }); }
-void quotient_std(benchmark::State& e) { complexes<cplx>(e, [](cplx x, cplx y) { return x / y; }); }
+void quotient_complexe(benchmark::State& e)
+{
+    complexes<complexe>(e, [](complexe x, complexe y) { return x / y; });
+}
+void quotient_std(benchmark::State& e)
+{
+    complexes<cplx>(e, [](cplx x, cplx y) { return x / y; });
+}
 void quotient_doubles(benchmark::State& e)
 {
     complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) {
@@ -208,7 +228,8 @@ struct deux_entiers {
 };
 
 template <class R, class Fait, class Somme, class Produit, class Inferieur>
-void rationnels(benchmark::State& etat, Fait fait, Somme somme, Produit produit, Inferieur inferieur)
+void rationnels(benchmark::State& etat, Fait fait, Somme somme, Produit produit,
+                Inferieur inferieur)
 {
     std::mt19937 gen(6);
     std::uniform_int_distribution<int> u(1, 1000);
@@ -236,16 +257,25 @@ void rationnels(benchmark::State& etat, Fait fait, Somme somme, Produit produit,
 void chaines_rationnel(benchmark::State& e)
 {
     rationnels<rationnel>(
-        e, [](int n, int d) { return rationnel(n, d); }, [](rationnel x, rationnel y) { return x + y; },
-        [](rationnel x, rationnel y) { return x * y; }, [](rationnel x, rationnel y) { return x < y; });
+        e, [](int n, int d) { return rationnel(n, d); },
+        [](rationnel x, rationnel y) { return x + y; },
+        [](rationnel x, rationnel y) { return x * y; },
+        [](rationnel x, rationnel y) { return x < y; });
 }
 
 void chaines_entiers(benchmark::State& e)
 {
     rationnels<deux_entiers>(
-        e, [](int n, int d) { return deux_entiers{n, d}; },
-        [](deux_entiers x, deux_entiers y) { return deux_entiers{x.n * y.d + x.d * y.n, x.d * y.d}; },
-        [](deux_entiers x, deux_entiers y) { return deux_entiers{x.n * y.n, x.d * y.d}; },
+        e,
+        [](int n, int d) {
+            return deux_entiers{n, d};
+        },
+        [](deux_entiers x, deux_entiers y) {
+            return deux_entiers{x.n * y.d + x.d * y.n, x.d * y.d};
+        },
+        [](deux_entiers x, deux_entiers y) {
+            return deux_entiers{x.n * y.n, x.d * y.d};
+        },
         [](deux_entiers x, deux_entiers y) { return x.n * y.d < x.d * y.n; });
 }
 
@@ -273,21 +303,58 @@ void allocations_de(benchmark::State& etat, Op op)
         benchmark::DoNotOptimize(op(p, q, std::move(temporaire)));
         comptees += allocations - avant;
     }
-    etat.counters["allocations"] = benchmark::Counter(static_cast<double>(comptees), benchmark::Counter::kAvgIterations);
+    etat.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(comptees), benchmark::Counter::kAvgIterations);
 }
 
-void allocations_somme_lvalue(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const& q, poly&&) { return p + q; }); }
-void allocations_somme_temporaire(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const&, poly&& t) { return p + std::move(t); }); }
-void allocations_produit_lvalue(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const& q, poly&&) { return p * q; }); }
-void allocations_produit_temporaire(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const&, poly&& t) { return p * std::move(t); }); }
-void allocations_conjugue_lvalue(benchmark::State& e) { allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.conjuge(); }); }
-void allocations_conjugue_temporaire(benchmark::State& e) { allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).conjuge(); }); }
-void allocations_derivee_lvalue(benchmark::State& e) { allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.derivative(); }); }
-void allocations_derivee_temporaire(benchmark::State& e) { allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).derivative(); }); }
-void allocations_primitive_lvalue(benchmark::State& e) { allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.primitive(); }); }
-void allocations_primitive_temporaire(benchmark::State& e) { allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).primitive(); }); }
-void allocations_scalaire_lvalue(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const& q, poly&&) { return (p, q); }); }
-void allocations_scalaire_temporaire(benchmark::State& e) { allocations_de(e, [](poly const& p, poly const&, poly&& t) { return (p, std::move(t)); }); }
+void allocations_somme_lvalue(benchmark::State& e)
+{
+    allocations_de(e, [](poly const& p, poly const& q, poly&&) { return p + q; });
+}
+void allocations_somme_temporaire(benchmark::State& e)
+{
+    allocations_de(e, [](poly const& p, poly const&, poly&& t) { return p + std::move(t); });
+}
+void allocations_produit_lvalue(benchmark::State& e)
+{
+    allocations_de(e, [](poly const& p, poly const& q, poly&&) { return p * q; });
+}
+void allocations_produit_temporaire(benchmark::State& e)
+{
+    allocations_de(e, [](poly const& p, poly const&, poly&& t) { return p * std::move(t); });
+}
+void allocations_conjugue_lvalue(benchmark::State& e)
+{
+    allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.conjuge(); });
+}
+void allocations_conjugue_temporaire(benchmark::State& e)
+{
+    allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).conjuge(); });
+}
+void allocations_derivee_lvalue(benchmark::State& e)
+{
+    allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.derivative(); });
+}
+void allocations_derivee_temporaire(benchmark::State& e)
+{
+    allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).derivative(); });
+}
+void allocations_primitive_lvalue(benchmark::State& e)
+{
+    allocations_de(e, [](poly const&, poly const& q, poly&&) { return q.primitive(); });
+}
+void allocations_primitive_temporaire(benchmark::State& e)
+{
+    allocations_de(e, [](poly const&, poly const&, poly&& t) { return std::move(t).primitive(); });
+}
+void allocations_scalaire_lvalue(benchmark::State& e)
+{
+    allocations_de(e, [](poly const& p, poly const& q, poly&&) { return (p, q); });
+}
+void allocations_scalaire_temporaire(benchmark::State& e)
+{
+    allocations_de(e, [](poly const& p, poly const&, poly&& t) { return (p, std::move(t)); });
+}
 // A temporary result assigned to a polynomial that already has an array.
 void allocations_affectation_temporaire(benchmark::State& e)
 {
@@ -304,7 +371,8 @@ BENCHMARK(evaluation_bibliotheque)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(evaluation_oracle)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(evaluation_horner_std)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 
-#define DEGRES_PRODUIT ArgsProduct({{8, 64, 512}, {1}})->Args({8, 8})->Args({64, 64})->Args({512, 512})
+#define DEGRES_PRODUIT                                                                             \
+    ArgsProduct({{8, 64, 512}, {1}})->Args({8, 8})->Args({64, 64})->Args({512, 512})
 BENCHMARK(produit_bibliotheque)->DEGRES_PRODUIT;
 BENCHMARK(produit_oracle)->DEGRES_PRODUIT;
 BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT;

@@ -100,7 +100,10 @@ inline complexe complexe::operator*(complexe b) const
                     partie_img * b.partie_reel + partie_reel * b.partie_img);
 }
 
-inline complexe operator*(double s, complexe const& c) { return complexe(s * c.reel(), s * c.img()); }
+inline complexe operator*(double s, complexe const& c)
+{
+    return complexe(s * c.reel(), s * c.img());
+}
 
 // The squared modulus of the divisor is rebuilt from its rounded square root
 // rather than taken from re*re + im*im: (1 + i) / (1 + i) is therefore

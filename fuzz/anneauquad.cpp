@@ -86,8 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
             int const d1 = in.lit<int>(), d2 = in.choix(2) ? d1 : in.lit<int>();
             anneauquad2<int> x(a1, b1, d1), y(a2, b2, d2);
             anneauquad2<int> const s = x + y;
-            EXIGE(sortie.prend() ==
-                  (d1 == d2 ? "" : " les nombres d ne sont pas egaux, l'addition interne n'est pas valide \n"));
+            EXIGE(
+                sortie.prend() ==
+                (d1 == d2
+                     ? ""
+                     : " les nombres d ne sont pas egaux, l'addition interne n'est pas valide \n"));
             EXIGE(s.a == bas(exact{a1} + a2) && s.b == bas(exact{b1} + b2));
             EXIGE(s.d == (d1 == d2 ? d1 : 0));
             break;

@@ -37,12 +37,12 @@ class octets {
 };
 
 // A broken invariant is a crash, for the fuzzer to report.
-#define EXIGE(condition)                                                                 \
-    do {                                                                                 \
-        if (!(condition)) {                                                              \
-            std::cerr << __FILE__ << ":" << __LINE__ << ": " #condition "\n";            \
-            std::abort();                                                                \
-        }                                                                                \
+#define EXIGE(condition)                                                                           \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::cerr << __FILE__ << ":" << __LINE__ << ": " #condition "\n";                      \
+            std::abort();                                                                          \
+        }                                                                                          \
     } while (0)
 
 #endif

@@ -129,11 +129,14 @@ template <class P>
 void sequence(octets& in)
 {
     sortie_capturee sortie;
-    P pool[4] = {P(), P(-1), P(0), P(2)};
+    // Four named polynomials rather than an array of them: clang's analyser
+    // does not follow the destructors of array elements and sees a leak.
+    P p0, p1(-1), p2(0), p3(2);
+    P* const pool[4] = {&p0, &p1, &p2, &p3};
     for (int pas = 0; pas < 32 && !in.vide(); ++pas) {
         unsigned const op = in.choix(12);
-        P& x = pool[in.choix(4)];
-        P& y = pool[in.choix(4)];
+        P& x = *pool[in.choix(4)];
+        P& y = *pool[in.choix(4)];
         int const m = degre_lu(x), n = degre_lu(y);
         auto const ex = etat(x), ey = etat(y);
         oracle::poly const ox = oracle::depuis(x), oy = oracle::depuis(y);

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
         }
         case 7: {
             EXIGE(static_cast<int>(x) == quotient(xn, xd));
-            double const v = static_cast<double>(x);
+            auto const v = static_cast<double>(x);
             double const attendu = static_cast<double>(xn) / static_cast<double>(xd);
             EXIGE(v == attendu || (std::isnan(v) && std::isnan(attendu)));
             break;

@@ -4,7 +4,7 @@
 // Both revisions of the template are named `polynome`: one unit can hold only
 // one of them.
 #ifdef POLYNOME_POLYNOME_H
-#error "polynome/polynome.h and ponderes/polynome.h both define polynome: include one of them per unit"
+#error "polynome/ and ponderes/ both define polynome: include one of them per unit"
 #endif
 
 #include <cmath>

@@ -138,7 +138,8 @@ std::ostream& operator<<(std::ostream& os, rationnel const& r) { return os << r.
 
 void plot_r::plot(rationnel r)
 {
-    std::cout << ">>> Sortie par classe amis." << " n: " << r.n << " d: " << r.d << std::endl;
+    std::cout << ">>> Sortie par classe amis."
+              << " n: " << r.n << " d: " << r.d << std::endl;
 }
 
 // The label alone: the value is not written.

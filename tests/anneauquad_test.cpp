@@ -49,15 +49,18 @@ rationnel fraction(int n, int d)
     return r;
 }
 
-constexpr char mauvais_d[] = " les nombres d ne sont pas egaux, l'addition interne n'est pas valide \n";
+constexpr char mauvais_d[] =
+    " les nombres d ne sont pas egaux, l'addition interne n'est pas valide \n";
 
 // The discriminant is in the type: different ones do not mix, and the three
 // conversions exist for their exact source types only.
 template <class X, class Y, class = void>
-struct additionnables : std::false_type {};
+struct additionnables : std::false_type {
+};
 template <class X, class Y>
 struct additionnables<X, Y, std::void_t<decltype(std::declval<X&>() + std::declval<Y>())>>
-    : std::true_type {};
+    : std::true_type {
+};
 static_assert(additionnables<anneauquad<int, 2>, anneauquad<int, 2>>::value);
 static_assert(!additionnables<anneauquad<int, 2>, anneauquad<int, 3>>::value);
 static_assert(std::is_convertible_v<anneauquad<int, 2>, anneauquad<rationnel, 2>>);
@@ -81,14 +84,16 @@ TEST(Anneauquad, SumLeavesTheOperands)
     EXPECT_TRUE(tient(x + y, 2, 5));
     EXPECT_TRUE(tient(x, 1, 2));
     EXPECT_TRUE(tient(y, 1, 3));
-    anneauquad<rationnel, 2> p(rationnel(1, 2), rationnel(1, 3)), q(rationnel(1, 2), rationnel(-1, 3));
+    anneauquad<rationnel, 2> p(rationnel(1, 2), rationnel(1, 3)),
+        q(rationnel(1, 2), rationnel(-1, 3));
     EXPECT_TRUE(tient(p + q, 4, 4, 0, 9));
 }
 
 // Int components wrap modulo 2^32, long ones modulo 2^64.
 TEST(Anneauquad, IntegerSumsWrap)
 {
-    EXPECT_TRUE(tient(anneauquad<int, 2>(INT_MAX, INT_MIN) + anneauquad<int, 2>(1, -1), INT_MIN, INT_MAX));
+    EXPECT_TRUE(
+        tient(anneauquad<int, 2>(INT_MAX, INT_MIN) + anneauquad<int, 2>(1, -1), INT_MIN, INT_MAX));
     EXPECT_TRUE(tient(anneauquad<long, 2>(LONG_MAX, 0) + anneauquad<long, 2>(1, 0), LONG_MIN, 0L));
 }
 

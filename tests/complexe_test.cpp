@@ -67,7 +67,7 @@ TEST(ComplexeAcces, PurityTestsCompareWithZero)
         double reel, img;
         bool reel_pure, img_pure;
     } const table[] = {
-        {5, 0, true, false},  {0, 0, true, true},     {0, 3, false, true},
+        {5, 0, true, false},    {0, 0, true, true},     {0, 3, false, true},
         {2, -0.0, true, false}, {-0.0, 1, false, true}, {qnan, qnan, false, false},
     };
     for (auto const& t : table) {

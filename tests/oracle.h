@@ -30,7 +30,7 @@ inline poly zeros(int n)
 {
     poly r;
     r.degre = std::max(n, -1);
-    r.coef.assign(static_cast<std::size_t>(r.degre + 1), complexe());
+    r.coef.assign(r.degre + 1, complexe());
     return r;
 }
 

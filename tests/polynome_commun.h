@@ -131,10 +131,12 @@ TYPED_TEST_P(PolynomeCommun, MovesHandTheArrayOver)
     complexe* const tableau = source.coef;
     P cible(std::move(source));
     EXPECT_EQ(cible.coef, tableau);
+    // NOLINTNEXTLINE(bugprone-use-after-move): the moved-from state is the point
     EXPECT_TRUE(sans_tableau(source));
     P autre(4);
     autre = std::move(cible);
     EXPECT_EQ(autre.coef, tableau);
+    // NOLINTNEXTLINE(bugprone-use-after-move): as above
     EXPECT_TRUE(sans_tableau(cible));
     EXPECT_TRUE(vaut(autre, {{1, 1}, {2, -1}, {1, 0}}));
     autre = P(-1) + P(-1); // a temporary result moves in
@@ -259,7 +261,9 @@ TYPED_TEST_P(PolynomeCommun, ProductsVisitTheWholeTriangle)
         {P(), x, {{}, {}}, false},
         // A padding zero times infinity is NaN: coefficient 2 of
         // (1 + x)(inf + x) is 1*0 + 1*1 + 0*inf.
-        {fait<P>({{1, 0}, {1, 0}}), fait<P>({{inf, 0}, {1, 0}}), {{inf, qnan}, {inf, qnan}, {qnan, qnan}},
+        {fait<P>({{1, 0}, {1, 0}}),
+         fait<P>({{inf, 0}, {1, 0}}),
+         {{inf, qnan}, {inf, qnan}, {qnan, qnan}},
          false},
     };
     for (auto const& t : table) {
@@ -389,9 +393,9 @@ TYPED_TEST_P(PolynomeCommun, SameAsTheLiteralAlgorithmsOnRandomPolynomials)
         ASSERT_TRUE(comme(p.derivative(), oracle::derivee(op))) << "derivative, draw " << t;
         ASSERT_TRUE(comme(p.primitive(), oracle::primitive(op))) << "primitive, draw " << t;
         ASSERT_TRUE(vaut(p.integral(), integration<P>::integrale(op))) << "integral, draw " << t;
-        ASSERT_TRUE(vaut(ecrit_et_rend([&] { return (p, q); }, dit),
-                         ecrit_et_rend([&] { return integration<P>::produit_scalaire(op, oq); },
-                                       attendu)))
+        ASSERT_TRUE(
+            vaut(ecrit_et_rend([&] { return (p, q); }, dit),
+                 ecrit_et_rend([&] { return integration<P>::produit_scalaire(op, oq); }, attendu)))
             << "inner product, draw " << t;
         ASSERT_EQ(dit, attendu) << "inner product, draw " << t;
         ASSERT_TRUE(vaut(p.norm2(), integration<P>::produit_scalaire(op, op)))
@@ -399,22 +403,14 @@ TYPED_TEST_P(PolynomeCommun, SameAsTheLiteralAlgorithmsOnRandomPolynomials)
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun,
-    MovesHandTheArrayOver,
-    SameAsTheLiteralAlgorithmsOnRandomPolynomials,
-    DegreeConstructorZeroes,
-    CopiesAreDeep,
-    ArraylessSourcesGiveArraylessCopies,
-    SelfAssignmentKeepsEverything,
-    ValuesAtPoints,
-    RoundingFollowsTheTermOrder,
-    ConversionPadsOrRefuses,
-    SumsKeepTheLargerDegree,
-    ProductsVisitTheWholeTriangle,
-    ConjugateFlipsEveryImaginaryPart,
-    OperandsAreLeftAlone,
-    DerivativeAndPrimitive,
-    PrimitiveMultipliesByTheRoundedReciprocal,
-    DerivativeOfPrimitiveIsThePolynomial);
+REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun, MovesHandTheArrayOver,
+                            SameAsTheLiteralAlgorithmsOnRandomPolynomials, DegreeConstructorZeroes,
+                            CopiesAreDeep, ArraylessSourcesGiveArraylessCopies,
+                            SelfAssignmentKeepsEverything, ValuesAtPoints,
+                            RoundingFollowsTheTermOrder, ConversionPadsOrRefuses,
+                            SumsKeepTheLargerDegree, ProductsVisitTheWholeTriangle,
+                            ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone,
+                            DerivativeAndPrimitive, PrimitiveMultipliesByTheRoundedReciprocal,
+                            DerivativeOfPrimitiveIsThePolynomial);
 
 #endif

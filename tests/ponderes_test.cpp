@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "ponderes/polynome.h"
 #include "polynome_commun.h"
+#include "ponderes/polynome.h"
 
 using herm = polynome<&hermite, segment>;
 using leg = polynome<&legendre, segment>;

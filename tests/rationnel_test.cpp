@@ -36,7 +36,8 @@ std::string ecrit(rationnel const& r)
 }
 
 // Ints at the edges of the range and around 2^16, where products leave it.
-int const bords[] = {INT_MIN, INT_MIN + 1, -65536, -3, -2, -1, 0, 1, 2, 3, 65536, INT_MAX - 1, INT_MAX};
+int const bords[] = {INT_MIN, INT_MIN + 1, -65536, -3,    -2,          -1,     0,
+                     1,       2,           3,      65536, INT_MAX - 1, INT_MAX};
 
 // construction and access
 
@@ -85,8 +86,8 @@ TEST(RationnelAcces, SignsAreExactOverTheWholeRange)
         int n, d;
         bool positif, negatif;
     } const table[] = {
-        {-1, -2, true, false},     {1, -2, false, true},        {-1, 2, false, true},
-        {0, -5, false, false},     {INT_MIN, -1, true, false},  {65536, 65536, true, false},
+        {-1, -2, true, false},           {1, -2, false, true},         {-1, 2, false, true},
+        {0, -5, false, false},           {INT_MIN, -1, true, false},   {65536, 65536, true, false},
         {INT_MIN, INT_MAX, false, true}, {-65536, 65536, false, true}, {3, 0, false, false},
     };
     for (auto const& t : table) {
@@ -103,9 +104,16 @@ TEST(RationnelConversion, ToIntTruncatesAndSaturates)
     struct cas {
         int n, d, attendu;
     } const table[] = {
-        {7, 2, 3},        {-7, 2, -3},      {7, -2, -3},          {1, 3, 0},
-        {5, 0, INT_MAX},  {-5, 0, INT_MIN}, {0, 0, 0},            {INT_MIN, -1, INT_MAX},
-        {INT_MIN, 1, INT_MIN}, {INT_MAX, -1, -INT_MAX},
+        {7, 2, 3},
+        {-7, 2, -3},
+        {7, -2, -3},
+        {1, 3, 0},
+        {5, 0, INT_MAX},
+        {-5, 0, INT_MIN},
+        {0, 0, 0},
+        {INT_MIN, -1, INT_MAX},
+        {INT_MIN, 1, INT_MIN},
+        {INT_MAX, -1, -INT_MAX},
     };
     for (auto const& t : table)
         EXPECT_EQ(static_cast<int>(fraction(t.n, t.d)), t.attendu) << t.n << "/" << t.d;
@@ -189,11 +197,11 @@ TEST(RationnelComparaison, CrossMultiplication)
         rationnel a, b;
         bool inf, sup, egal;
     } const table[] = {
-        {{1, 2}, {3, 6}, false, false, true},   {{1, 2}, {-1, -2}, false, false, true},
-        {{0, 1}, {0, 5}, false, false, true},   {{1, 3}, {1, 2}, true, false, false},
-        {{1, 2}, {1, 3}, false, true, false},   {{1, 2}, {1, 2}, false, false, true},
+        {{1, 2}, {3, 6}, false, false, true},     {{1, 2}, {-1, -2}, false, false, true},
+        {{0, 1}, {0, 5}, false, false, true},     {{1, 3}, {1, 2}, true, false, false},
+        {{1, 2}, {1, 3}, false, true, false},     {{1, 2}, {1, 2}, false, false, true},
         {{-1, -3}, {-1, -2}, true, false, false}, {{1, -2}, {1, 3}, true, false, false},
-        {{1, 3}, {1, -2}, false, true, false},  {{-1, 2}, {1, -2}, false, false, true},
+        {{1, 3}, {1, -2}, false, true, false},    {{-1, 2}, {1, -2}, false, false, true},
     };
     for (auto t : table) {
         EXPECT_EQ(t.a < t.b, t.inf) << t.a << " < " << t.b;
@@ -232,9 +240,9 @@ TEST(RationnelComparaison, ZeroDenominatorsCompareTheStoredFields)
 {
     rationnel un_sur_zero = fraction(1, 0), moins_un_sur_zero = fraction(-1, 0);
     rationnel const demi(1, 2);
-    EXPECT_TRUE(un_sur_zero > demi);                // 1·2 > 0·1
-    EXPECT_TRUE(moins_un_sur_zero < demi);          // -1·2 < 0·1
-    EXPECT_TRUE(un_sur_zero == moins_un_sur_zero);  // 1·0 == 0·-1
+    EXPECT_TRUE(un_sur_zero > demi);               // 1·2 > 0·1
+    EXPECT_TRUE(moins_un_sur_zero < demi);         // -1·2 < 0·1
+    EXPECT_TRUE(un_sur_zero == moins_un_sur_zero); // 1·0 == 0·-1
     // INT_MIN·-1 is 2^31 > 0, where a 32-bit product would wrap to INT_MIN.
     EXPECT_TRUE(fraction(INT_MIN, 0) > rationnel(INT_MAX, -1));
 }

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <string>
 
-
 // Everything written on std::cout while the object lives, and nothing of it on
 // the real standard output. Shared by the tests and the fuzz targets.
 class sortie_capturee {
@@ -44,7 +43,7 @@ bool affecte_a_soi(T& x)
 }
 
 // Exact oracle arithmetic for products of two ints and their sums.
-__extension__ typedef __int128 entier128;
+__extension__ using entier128 = __int128;
 
 inline std::uint64_t bits(double x)
 {
