@@ -10,29 +10,13 @@
 #include "anneauquad/anneauquad2.h"
 #include "octets.h"
 #include "rationnel/rationnel.h"
+#include "rationnel_support.h"
 
 namespace {
 
 using exact = entier128;
 
-int bas(exact x) { return static_cast<int>(static_cast<std::uint32_t>(x)); }
 long bas_long(exact x) { return static_cast<long>(static_cast<unsigned long>(x)); }
-
-int quotient(int n, int d)
-{
-    if (d == 0)
-        return n > 0 ? INT_MAX : n < 0 ? INT_MIN : 0;
-    exact const q = exact{n} / d;
-    return q > INT_MAX ? INT_MAX : static_cast<int>(q);
-}
-
-rationnel fraction(int n, int d)
-{
-    rationnel r;
-    r.modify_n(n);
-    r.modify_d(d);
-    return r;
-}
 
 } // namespace
 
@@ -46,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
         case 0: {
             anneauquad<int, 2> x(a1, b1), y(a2, b2);
             anneauquad<int, 2> const s = x + y;
-            EXIGE(s.a == bas(exact{a1} + a2) && s.b == bas(exact{b1} + b2));
+            EXIGE(s.a == bas_32(exact{a1} + a2) && s.b == bas_32(exact{b1} + b2));
             EXIGE(x.a == a1 && x.b == b1 && y.a == a2 && y.b == b2);
             break;
         }
@@ -57,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
             EXIGE(s.a == bas_long(exact{la} + lb) && s.b == s.a);
             anneauquad<long, 2> grand(la, lb);
             anneauquad<rationnel, 2> r = grand;
-            EXIGE(r.a.num() == bas(la) && r.a.dem() == 1 && r.b.num() == bas(lb) && r.b.dem() == 1);
+            EXIGE(r.a.num() == bas_32(la) && r.a.dem() == 1 && r.b.num() == bas_32(lb) &&
+                  r.b.dem() == 1);
             break;
         }
         case 2: {
@@ -72,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
         case 3: {
             anneauquad<rationnel, 2> r(fraction(a1, b1), fraction(a2, b2));
             anneauquad<int, 2> const x = r;
-            EXIGE(x.a == quotient(a1, b1) && x.b == quotient(a2, b2));
+            EXIGE(x.a == quotient_sature(a1, b1) && x.b == quotient_sature(a2, b2));
             break;
         }
         case 4: {
@@ -91,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
                 (d1 == d2
                      ? ""
                      : " les nombres d ne sont pas egaux, l'addition interne n'est pas valide \n"));
-            EXIGE(s.a == bas(exact{a1} + a2) && s.b == bas(exact{b1} + b2));
+            EXIGE(s.a == bas_32(exact{a1} + a2) && s.b == bas_32(exact{b1} + b2));
             EXIGE(s.d == (d1 == d2 ? d1 : 0));
             break;
         }

@@ -9,24 +9,15 @@
 
 #include "octets.h"
 #include "rationnel/rationnel.h"
+#include "rationnel_support.h"
 
 namespace {
 
 using exact = entier128;
 
-int bas(exact x) { return static_cast<int>(static_cast<std::uint32_t>(x)); }
-
-// A zero denominator given to the constructor ends the process by design,
-// so it is reached through the setter instead.
-rationnel fait(int n, int d)
-{
-    if (d != 0)
-        return rationnel(n, d);
-    rationnel r;
-    r.modify_n(n);
-    r.modify_d(d);
-    return r;
-}
+// Through the constructor wherever it returns: a zero denominator given to
+// it ends the process by design.
+rationnel fait(int n, int d) { return d != 0 ? rationnel(n, d) : fraction(n, d); }
 
 bool tient(rationnel r, int n, int d) { return r.num() == n && r.dem() == d; }
 
@@ -43,14 +34,6 @@ int ordre(int n1, int d1, int n2, int d2)
         dr = c * b;
     }
     return (g > dr) - (g < dr);
-}
-
-int quotient(int n, int d)
-{
-    if (d == 0)
-        return n > 0 ? INT_MAX : n < 0 ? INT_MIN : 0;
-    exact const q = exact{n} / d;
-    return q > INT_MAX ? INT_MAX : static_cast<int>(q);
 }
 
 } // namespace
@@ -73,20 +56,20 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
             break;
         }
         case 1:
-            EXIGE(tient(x + y, bas(exact{xn} * yd + exact{xd} * yn), bas(exact{xd} * yd)));
+            EXIGE(tient(x + y, bas_32(exact{xn} * yd + exact{xd} * yn), bas_32(exact{xd} * yd)));
             break;
         case 2:
-            EXIGE(tient(x - y, bas(exact{xn} * yd - exact{xd} * yn), bas(exact{xd} * yd)));
+            EXIGE(tient(x - y, bas_32(exact{xn} * yd - exact{xd} * yn), bas_32(exact{xd} * yd)));
             break;
         case 3:
-            EXIGE(tient(x * y, bas(exact{xn} * yn), bas(exact{xd} * yd)));
+            EXIGE(tient(x * y, bas_32(exact{xn} * yn), bas_32(exact{xd} * yd)));
             break;
         case 4:
-            EXIGE(tient(x / y, bas(exact{xn} * yd), bas(exact{xd} * yn)));
+            EXIGE(tient(x / y, bas_32(exact{xn} * yd), bas_32(exact{xd} * yn)));
             break;
         case 5: {
             int const k = in.lit<int>();
-            EXIGE(tient(k * x, bas(exact{k} * xn), xd));
+            EXIGE(tient(k * x, bas_32(exact{k} * xn), xd));
             break;
         }
         case 6: {
@@ -97,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
             break;
         }
         case 7: {
-            EXIGE(static_cast<int>(x) == quotient(xn, xd));
+            EXIGE(static_cast<int>(x) == quotient_sature(xn, xd));
             auto const v = static_cast<double>(x);
             double const attendu = static_cast<double>(xn) / static_cast<double>(xd);
             EXIGE(v == attendu || (std::isnan(v) && std::isnan(attendu)));

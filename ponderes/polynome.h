@@ -25,7 +25,6 @@ class polynome : public polynome_base<polynome<W, S>> {
 
   public:
     using base::base;
-    using base::coef;
 
     // The weighted values at the ends, not the integral over the segment:
     // P(1)·w(1) + P(0)·w(0), neither halved nor scaled by the length, with

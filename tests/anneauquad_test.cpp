@@ -8,7 +8,7 @@
 #include "anneauquad/anneauquad.h"
 #include "anneauquad/anneauquad2.h"
 #include "rationnel/rationnel.h"
-#include "support.h"
+#include "rationnel_support.h"
 
 namespace {
 
@@ -39,14 +39,6 @@ std::string ecrit(anneauquad2<int> const& x)
     std::ostringstream s;
     s << x;
     return s.str();
-}
-
-rationnel fraction(int n, int d)
-{
-    rationnel r;
-    r.modify_n(n);
-    r.modify_d(d);
-    return r;
 }
 
 constexpr char mauvais_d[] =

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rationnel/rationnel.h"
-#include "support.h"
+#include "rationnel_support.h"
 
 namespace {
 
@@ -17,15 +17,6 @@ namespace {
     if (r.num() == n && r.dem() == d)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "holds " << r << ", expected " << n << "/" << d;
-}
-
-// d = 0 is reachable only through the setters.
-rationnel fraction(int n, int d)
-{
-    rationnel r;
-    r.modify_n(n);
-    r.modify_d(d);
-    return r;
 }
 
 std::string ecrit(rationnel const& r)
@@ -174,7 +165,6 @@ TEST(RationnelArithmetique, DivisionByAZeroNumeratorGivesAZeroDenominator)
 // Every field is the low 32 bits of the exact integer result.
 TEST(RationnelArithmetique, ArithmeticWrapsModulo2To32)
 {
-    auto const bas = [](entier128 x) { return static_cast<int>(static_cast<std::uint32_t>(x)); };
     for (int n1 : bords)
         for (int d1 : bords)
             for (int n2 : {INT_MIN, -1, 2, INT_MAX})
@@ -182,10 +172,10 @@ TEST(RationnelArithmetique, ArithmeticWrapsModulo2To32)
                     rationnel a = fraction(n1, d1), b = fraction(n2, d2);
                     entier128 const n1d2 = entier128{n1} * d2, d1n2 = entier128{d1} * n2;
                     entier128 const d1d2 = entier128{d1} * d2;
-                    EXPECT_TRUE(tient(a + b, bas(n1d2 + d1n2), bas(d1d2)));
-                    EXPECT_TRUE(tient(a - b, bas(n1d2 - d1n2), bas(d1d2)));
-                    EXPECT_TRUE(tient(a * b, bas(entier128{n1} * n2), bas(d1d2)));
-                    EXPECT_TRUE(tient(a / b, bas(n1d2), bas(d1n2)));
+                    EXPECT_TRUE(tient(a + b, bas_32(n1d2 + d1n2), bas_32(d1d2)));
+                    EXPECT_TRUE(tient(a - b, bas_32(n1d2 - d1n2), bas_32(d1d2)));
+                    EXPECT_TRUE(tient(a * b, bas_32(entier128{n1} * n2), bas_32(d1d2)));
+                    EXPECT_TRUE(tient(a / b, bas_32(n1d2), bas_32(d1n2)));
                 }
 }
 
