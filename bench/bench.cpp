@@ -1,5 +1,5 @@
 // What the library's operations cost, side by side with what a user would
-// otherwise pick: the literal algorithms (the oracle of the tests), the
+// otherwise pick: the literal algorithms (the oracle), the
 // standard library's complex numbers, plain loops on raw numbers, and Boost
 // where its headers are installed. bench/run turns the output into ratios and
 // a plot.
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "complexe/complexe.h"
-#include "oracle.h"
+#include "verification/oracle.h"
 #include "polynome/polynome.h"
 #include "rationnel/rationnel.h"
 

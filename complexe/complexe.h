@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iosfwd>
 
+#include "arrondi.h"
+
 // A complex number of two doubles.
 //
 // Invariant: none. Any pair of doubles is a value, infinities and NaN
@@ -13,8 +15,8 @@
 // ordering of magnitudes, not of values, and that is what the polynomial norms
 // are compared with.
 //
-// Every product is rounded before it is added (the build turns off FMA
-// contraction), so results are the same bit for bit on every target.
+// Every product is rounded before it is added, whatever the compiler or its
+// flags (see arrondi.h), so results are the same bit for bit on every target.
 class complexe {
   public:
     // construction
@@ -73,12 +75,15 @@ class complexe {
 complexe operator*(double s, complexe const& c);
 
 // inline arithmetic
+//
+// Each product goes through arrondi(): it is rounded on its own, then added.
 
 // No scaling: when a square overflows, the modulus is infinite. Callers rely
 // on the plain formula's rounding, so hypot() is not a substitute.
 inline double complexe::module() const
 {
-    return std::sqrt(partie_reel * partie_reel + partie_img * partie_img);
+    using mathvaleurs_detail::arrondi;
+    return std::sqrt(arrondi(partie_reel * partie_reel) + arrondi(partie_img * partie_img));
 }
 
 // Negation, not subtraction from zero: +0 becomes -0 and -0 becomes +0.
@@ -96,25 +101,35 @@ inline complexe complexe::operator-(complexe b) const
 
 inline complexe complexe::operator*(complexe b) const
 {
-    return complexe(partie_reel * b.partie_reel - partie_img * b.partie_img,
-                    partie_img * b.partie_reel + partie_reel * b.partie_img);
+    using mathvaleurs_detail::arrondi;
+    return complexe(arrondi(partie_reel * b.partie_reel) - arrondi(partie_img * b.partie_img),
+                    arrondi(partie_img * b.partie_reel) + arrondi(partie_reel * b.partie_img));
 }
 
 inline complexe operator*(double s, complexe const& c)
 {
-    return complexe(s * c.reel(), s * c.img());
+    // Stored as they are, but a caller may add them next.
+    using mathvaleurs_detail::arrondi;
+    return complexe(arrondi(s * c.reel()), arrondi(s * c.img()));
 }
 
 // The squared modulus of the divisor is rebuilt from its rounded square root
 // rather than taken from re*re + im*im: (1 + i) / (1 + i) is therefore
 // 1 - 2^-52, not 1. Division by 0 + 0i is not special-cased: 0/0 gives NaN in
 // both parts, as IEEE arithmetic says.
+//
+// The numerators (b.re·a.re + a.im·b.im) and (b.re·a.im - a.re·b.im) are the
+// parts of a·conj(b), to the bit: IEEE products commute, a.im·(-b.im) is
+// exactly -(a.im·b.im) since rounding to nearest is symmetric, and x - (-y)
+// is x + y by definition (signed zeros included). Going through the product
+// also keeps g++'s vectoriser from recognising the two sums as a fused
+// conjugate multiply, which it does when they are written out.
 inline complexe complexe::operator/(complexe b) const
 {
     double const m = b.module();
     double const d = m * m;
-    return complexe((b.partie_reel * partie_reel + partie_img * b.partie_img) / d,
-                    (b.partie_reel * partie_img - partie_reel * b.partie_img) / d);
+    complexe const n = *this * b.conjuge();
+    return complexe(n.partie_reel / d, n.partie_img / d);
 }
 
 #endif

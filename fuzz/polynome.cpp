@@ -4,7 +4,7 @@
 // degree of each result, the refusal line written exactly when a conversion
 // drops a degree, operands left as they were, and copies that stay apart.
 //
-// Every result is also held against the literal algorithms of tests/oracle.h,
+// Every result is also held against the literal algorithms of the oracle,
 // bit for bit with NaN matching NaN.
 //
 // Built once per revision of `polynome` (FUZZ_PONDERE for the weighted one):
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "octets.h"
-#include "oracle.h"
+#include "verification/oracle.h"
 
 #ifdef FUZZ_PONDERE
 #include "ponderes/polynome.h"
@@ -36,27 +36,13 @@ bool memes(complexe a, complexe b)
 }
 
 // The oracle's integral for each revision.
+template <class P>
+constexpr oracle::poids poids_de = oracle::poids::segment;
 #ifdef FUZZ_PONDERE
-template <class P>
-struct integration;
-template <double (*W)(double)>
-struct integration<polynome<W, segment>> {
-    static complexe integrale(oracle::poly const& p) { return oracle::integrale_ponderee(p, W); }
-    static complexe scalaire(oracle::poly const& p, oracle::poly const& q)
-    {
-        return oracle::produit_scalaire_pondere(p, q, W);
-    }
-    static double norme(oracle::poly const& p) { return oracle::norme_ponderee(p, W); }
-};
-#else
-template <class P>
-struct integration {
-    static complexe integrale(oracle::poly const& p) { return oracle::integrale(p); }
-    static complexe scalaire(oracle::poly const& p, oracle::poly const& q)
-    {
-        return oracle::produit_scalaire(p, q);
-    }
-};
+template <>
+constexpr oracle::poids poids_de<polynome<&hermite, segment>> = oracle::poids::hermite;
+template <>
+constexpr oracle::poids poids_de<polynome<&legendre, segment>> = oracle::poids::legendre;
 #endif
 
 // The same degree and coefficients as the oracle's result.
@@ -221,22 +207,22 @@ void sequence(octets& in)
             break;
         }
         case 8:
-            EXIGE(memes(x.integral(), integration<P>::integrale(ox)));
+            EXIGE(memes(x.integral(), oracle::integrale(ox, poids_de<P>)));
             break;
         case 9: {
             complexe const v = (x, y);
             EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
-            EXIGE(memes(v, integration<P>::scalaire(ox, oy)));
+            EXIGE(memes(v, oracle::produit_scalaire(ox, oy, poids_de<P>)));
             EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
             break;
         }
         case 10:
-            EXIGE(memes(x.norm2(), integration<P>::scalaire(ox, ox)));
+            EXIGE(memes(x.norm2(), oracle::norme2(ox, poids_de<P>)));
 #ifdef FUZZ_PONDERE
             {
                 double const v = x.norm();
                 EXIGE(!(v < 0));
-                EXIGE(memes_bits(v, integration<P>::norme(ox)));
+                EXIGE(memes_bits(v, oracle::norme(ox, poids_de<P>)));
             }
 #endif
             break;

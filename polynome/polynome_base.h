@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iostream>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "../complexe/complexe.h"
@@ -40,14 +43,16 @@ class polynome_base {
 
     // A degree, not a value: `p + 3` must not become a sum with a zero
     // polynomial of degree 3. Below -1 there is no polynomial, so the zero
-    // polynomial of degree -1 stands in.
-    explicit polynome_base(int d) : degre(std::max(d, -1)), coef(new complexe[degre + 1]) {}
+    // polynomial of degree -1 stands in; above INT_MAX - 1 the count of
+    // coefficients is no int, and std::length_error says so before anything
+    // is allocated.
+    explicit polynome_base(int d) : degre(degre_possible(d)), coef(new complexe[compte()]) {}
 
     polynome_base(polynome_base const& s)
-        : degre(s.degre), coef(s.coef ? new complexe[s.degre + 1] : nullptr)
+        : degre(s.degre), coef(s.coef ? new complexe[s.compte()] : nullptr)
     {
         if (coef)
-            std::copy(s.coef, s.coef + degre + 1, coef);
+            std::copy(s.coef, s.coef + compte(), coef);
     }
 
     // A moved-from polynomial is array-less: temporaries and by-value
@@ -147,12 +152,14 @@ class polynome_base {
     {
         int const m = degre_lu();
         int const n = q.degre_lu();
-        int const k = m + n;
+        // In 64 bits: two large degrees must not overflow before they are
+        // refused.
+        long long const k = static_cast<long long>(m) + n;
         if (k < -1)
             return P(-1); // two zero polynomials: no degree -2
+        P r(degre_possible(k));
         if (m > k || n > k)
             refuse();
-        P r(k);
         if (fini() && q.fini()) {
             complexe const* const b = q.lus();
             for (int i = 0; i <= m; ++i) {
@@ -191,7 +198,7 @@ class polynome_base {
     // multiplies, so the coefficient is not the quotient by i + 1.
     P primitive() const
     {
-        P r(degre_lu() + 1);
+        P r(degre_possible(static_cast<long long>(degre_lu()) + 1));
         for (int i = 0; i <= degre_lu(); ++i) {
             double const inverse = 1.0 / (i + 1.0);
             r.coef[i + 1] = inverse * lu(i);
@@ -219,6 +226,16 @@ class polynome_base {
     }
 
   protected:
+    // d as a degree whose array can exist: at least -1, and at most
+    // INT_MAX - 1, so that the count d + 1 is an int too.
+    static int degre_possible(long long d)
+    {
+        if (d > std::numeric_limits<int>::max() - 1LL)
+            throw std::length_error(
+                "polynome: degree too large, its coefficients cannot be counted");
+        return d < -1 ? -1 : static_cast<int>(d);
+    }
+
     // Not a polymorphic base: only the revisions are destroyed.
     ~polynome_base() { delete[] coef; }
 
@@ -247,6 +264,8 @@ class polynome_base {
     }
 
   private:
+    std::size_t compte() const { return static_cast<std::size_t>(degre) + 1; }
+
     P const& soi() const { return static_cast<P const&>(*this); }
 
     static void refuse() { std::cout << "convertion pas possible" << std::endl; }

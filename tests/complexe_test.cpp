@@ -6,6 +6,7 @@
 
 #include "complexe/complexe.h"
 #include "complexe_support.h"
+#include "verification/oracle.h"
 
 using namespace speciaux;
 
@@ -57,6 +58,24 @@ TEST(ComplexeArithmetique, ConjugateFlipsTheSignOfZero)
     complexe const c(2, 0);
     c.conjuge();
     EXPECT_TRUE(vaut(c, 2, 0));
+}
+
+// Every operation on every pair of special parts, against the oracle's own
+// arithmetic on plain doubles, bit for bit.
+TEST(ComplexeArithmetique, SpecialValuesAsTheOracleComputesThem)
+{
+    for (double ar : valeurs)
+        for (double ai : valeurs)
+            for (double br : valeurs)
+                for (double bi : {0.0, -1.0, tiny, huge, qnan}) {
+                    complexe const a(ar, ai), b(br, bi);
+                    EXPECT_TRUE(vaut(a + b, oracle::somme(a, b)));
+                    EXPECT_TRUE(vaut(a - b, oracle::difference(a, b)));
+                    EXPECT_TRUE(vaut(a * b, oracle::produit(a, b)));
+                    EXPECT_TRUE(vaut(a / b, oracle::quotient(a, b)));
+                    EXPECT_TRUE(vaut(br * a, oracle::produit_scalaire(br, a)));
+                    EXPECT_TRUE(memes_bits(a.module(), oracle::module(a)));
+                }
 }
 
 // access

@@ -9,13 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "complexe_support.h"
-#include "oracle.h"
+#include "verification/oracle.h"
 
 using namespace speciaux;
 
@@ -96,7 +98,21 @@ TYPED_TEST_P(PolynomeCommun, DegreeConstructorZeroes)
     EXPECT_TRUE(sans_tableau(P()));
 }
 
-// A degree is not a value: no implicit polynomial from an int.
+// A count of coefficients that is no int is refused with std::length_error
+// before anything is allocated or read. The polynomial of degree INT_MAX - 1
+// is faked (its array holds one coefficient) so that nothing huge is
+// allocated: only the degrees are looked at before the refusal.
+TYPED_TEST_P(PolynomeCommun, DegreesWhoseCountIsNoIntAreRefused)
+{
+    using P = TypeParam;
+    EXPECT_THROW(P(std::numeric_limits<int>::max()), std::length_error);
+    EXPECT_THROW((void)P(2).convert(std::numeric_limits<int>::max()), std::length_error);
+    P enorme(0);
+    enorme.degre = std::numeric_limits<int>::max() - 1;
+    EXPECT_THROW((void)enorme.primitive(), std::length_error);
+    EXPECT_THROW((void)(enorme * P(1)), std::length_error);
+    enorme.degre = 0; // its own array again, for the destructor
+}
 
 TYPED_TEST_P(PolynomeCommun, CopiesAreDeep)
 {
@@ -344,10 +360,10 @@ TYPED_TEST_P(PolynomeCommun, DerivativeOfPrimitiveIsThePolynomial)
 
 // Against the literal algorithms, bit for bit (NaN matching NaN), on random
 // polynomials: the same coefficients, the same degree, and the same refusal
-// lines. integration<P> gives the oracle's integral for P's revision.
+// lines. poids_de<P> names the oracle's integral for P's revision.
 
 template <class P>
-struct integration;
+constexpr oracle::poids poids_de = oracle::poids::segment;
 
 template <class P>
 ::testing::AssertionResult comme(P const& p, oracle::poly const& o)
@@ -392,18 +408,19 @@ TYPED_TEST_P(PolynomeCommun, SameAsTheLiteralAlgorithmsOnRandomPolynomials)
         ASSERT_TRUE(comme(p.conjuge(), oracle::conjuge(op))) << "conjugate, draw " << t;
         ASSERT_TRUE(comme(p.derivative(), oracle::derivee(op))) << "derivative, draw " << t;
         ASSERT_TRUE(comme(p.primitive(), oracle::primitive(op))) << "primitive, draw " << t;
-        ASSERT_TRUE(vaut(p.integral(), integration<P>::integrale(op))) << "integral, draw " << t;
-        ASSERT_TRUE(
-            vaut(ecrit_et_rend([&] { return (p, q); }, dit),
-                 ecrit_et_rend([&] { return integration<P>::produit_scalaire(op, oq); }, attendu)))
+        ASSERT_TRUE(vaut(p.integral(), oracle::integrale(op, poids_de<P>)))
+            << "integral, draw " << t;
+        ASSERT_TRUE(vaut(
+            ecrit_et_rend([&] { return (p, q); }, dit),
+            ecrit_et_rend([&] { return oracle::produit_scalaire(op, oq, poids_de<P>); }, attendu)))
             << "inner product, draw " << t;
         ASSERT_EQ(dit, attendu) << "inner product, draw " << t;
-        ASSERT_TRUE(vaut(p.norm2(), integration<P>::produit_scalaire(op, op)))
-            << "squared norm, draw " << t;
+        ASSERT_TRUE(vaut(p.norm2(), oracle::norme2(op, poids_de<P>))) << "squared norm, draw " << t;
     }
 }
 
 REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun, MovesHandTheArrayOver,
+                            DegreesWhoseCountIsNoIntAreRefused,
                             SameAsTheLiteralAlgorithmsOnRandomPolynomials, DegreeConstructorZeroes,
                             CopiesAreDeep, ArraylessSourcesGiveArraylessCopies,
                             SelfAssignmentKeepsEverything, ValuesAtPoints,

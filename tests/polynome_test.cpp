@@ -7,15 +7,6 @@
 
 using poly = polynome<segment>;
 
-template <>
-struct integration<poly> {
-    static complexe integrale(oracle::poly const& p) { return oracle::integrale(p); }
-    static complexe produit_scalaire(oracle::poly const& p, oracle::poly const& q)
-    {
-        return oracle::produit_scalaire(p, q);
-    }
-};
-
 INSTANTIATE_TYPED_TEST_SUITE_P(Segment, PolynomeCommun, poly, par_position);
 
 namespace {

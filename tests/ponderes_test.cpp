@@ -8,14 +8,10 @@
 using herm = polynome<&hermite, segment>;
 using leg = polynome<&legendre, segment>;
 
-template <double (*W)(double)>
-struct integration<polynome<W, segment>> {
-    static complexe integrale(oracle::poly const& p) { return oracle::integrale_ponderee(p, W); }
-    static complexe produit_scalaire(oracle::poly const& p, oracle::poly const& q)
-    {
-        return oracle::produit_scalaire_pondere(p, q, W);
-    }
-};
+template <>
+constexpr oracle::poids poids_de<herm> = oracle::poids::hermite;
+template <>
+constexpr oracle::poids poids_de<leg> = oracle::poids::legendre;
 
 using Poids = ::testing::Types<herm, leg>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Pondere, PolynomeCommun, Poids, par_position);
@@ -88,20 +84,20 @@ TEST(PondereNorme, NormsOfTheWorkedExamples)
 }
 
 template <class P>
-void norme_comme_l_oracle(double (*w)(double))
+void norme_comme_l_oracle()
 {
     oracle::hasard h(1222);
     for (int t = 0; t < tirages; ++t) {
         P const p = h.polynome<P>();
-        double const attendu = oracle::norme_ponderee(oracle::depuis(p), w);
+        double const attendu = oracle::norme(oracle::depuis(p), poids_de<P>);
         ASSERT_TRUE(memes_bits(p.norm(), attendu)) << "draw " << t;
     }
 }
 
 TEST(PondereNorme, SameAsTheLiteralAlgorithmOnRandomPolynomials)
 {
-    norme_comme_l_oracle<herm>(&hermite);
-    norme_comme_l_oracle<leg>(&legendre);
+    norme_comme_l_oracle<herm>();
+    norme_comme_l_oracle<leg>();
 }
 
 TEST(PondereNorme, ZeroPolynomialsHaveNormZeroAndSayNothing)

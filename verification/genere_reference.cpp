@@ -1,0 +1,268 @@
+// Writes the stored reference of controle/reference.txt on standard output:
+// inputs drawn from a fixed seed, and what the oracle's literal algorithms
+// give for them, every double as a hexadecimal literal (%a), which is exact.
+//
+//   genere_reference > verification/controle/reference.txt
+//   genere_reference verification/controle/reference.txt
+//
+// It was run once and its output checked in. Given the file, it compares
+// instead, and reports the first line that differs: a test runs it so, and
+// the oracle and the stored results cannot drift apart.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "oracle.h"
+
+namespace {
+
+using oracle::poly;
+
+using tirage = oracle::hasard;
+
+std::string hex(double x)
+{
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%a", x);
+    return tampon;
+}
+
+std::string texte(complexe c) { return hex(c.reel()) + " " + hex(c.img()); }
+
+std::string texte(poly const& p)
+{
+    std::string s = std::to_string(p.degre);
+    for (int i = 0; i <= p.degre; ++i)
+        s += " " + texte(p.coef[static_cast<std::size_t>(i)]);
+    return s;
+}
+
+std::string texte(double x) { return hex(x); }
+
+poly fait(std::vector<complexe> const& c)
+{
+    poly p = oracle::zeros(static_cast<int>(c.size()) - 1);
+    p.coef = c;
+    return p;
+}
+
+char const* const revisions[] = {"segment", "hermite", "legendre"};
+oracle::poids const poids[] = {oracle::poids::segment, oracle::poids::hermite,
+                               oracle::poids::legendre};
+
+struct ecrivain {
+    std::ostringstream sortie;
+    std::vector<poly> polys;
+    std::vector<complexe> points;
+
+    std::string p(std::size_t i) { return "P" + std::to_string(i); }
+    std::string z(std::size_t i) { return "Z" + std::to_string(i); }
+
+    std::size_t ajoute(poly const& x)
+    {
+        sortie << "p " << p(polys.size()) << " " << texte(x) << "\n";
+        polys.push_back(x);
+        return polys.size() - 1;
+    }
+
+    std::size_t ajoute(complexe c)
+    {
+        sortie << "z " << z(points.size()) << " " << texte(c) << "\n";
+        points.push_back(c);
+        return points.size() - 1;
+    }
+
+    template <class R>
+    void cas(std::string const& quoi, R const& r)
+    {
+        sortie << quoi << " = " << texte(r) << "\n";
+    }
+};
+
+void complexes(ecrivain& e, tirage& t)
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double tiny = std::numeric_limits<double>::denorm_min();
+    constexpr double huge = std::numeric_limits<double>::max();
+    double const speciaux[] = {
+        0.0,  -0.0,  1.0, -1.0, 0.5, 3.0,    4.0,   tiny,     -tiny,
+        huge, -huge, inf, -inf, nan, 1e-200, 1e200, 1.5e-160, std::numeric_limits<double>::min()};
+    int const n_speciaux = sizeof speciaux / sizeof speciaux[0];
+    e.sortie << "# complexe: sum, difference, product, quotient, scalar product, modulus,\n"
+                "# conjugate and the three comparisons\n";
+    std::size_t const debut = e.points.size();
+    for (complexe c : {complexe(1, 1), complexe(3, 4), complexe(2, 0), complexe(0, 0),
+                       complexe(1, -1), complexe(0, 2), complexe(5, 0), complexe(-2, 0)})
+        e.ajoute(c);
+    for (int i = 0; i < 150; ++i) {
+        auto partie = [&] {
+            switch (t.entier(0, 2)) {
+            case 0:
+                return speciaux[t.entier(0, n_speciaux - 1)];
+            case 1:
+                return t.uniforme(4.0);
+            default: // any magnitude
+                return t.uniforme(1.0) * std::ldexp(1.0, t.entier(-1060, 1020));
+            }
+        };
+        e.ajoute(complexe(partie(), partie()));
+    }
+    std::size_t const fin = e.points.size();
+    auto un_point = [&] {
+        return debut + static_cast<std::size_t>(t.entier(0, int(fin - debut) - 1));
+    };
+    for (std::size_t i = debut; i < fin; ++i) {
+        complexe const a = e.points[i];
+        e.cas("module " + e.z(i), oracle::module(a));
+        e.cas("conjuge_c " + e.z(i), oracle::conjuge(a));
+        double const s = t.entier(0, 3) ? t.uniforme(8.0) : speciaux[t.entier(0, n_speciaux - 1)];
+        e.cas("cs " + hex(s) + " " + e.z(i), oracle::produit_scalaire(s, a));
+    }
+    for (int k = 0; k < 300; ++k) {
+        std::size_t const i = k < 8 ? debut + static_cast<std::size_t>(k) : un_point();
+        std::size_t const j = k < 8 ? debut + static_cast<std::size_t>((k + 1) % 8) : un_point();
+        complexe const a = e.points[i], b = e.points[j];
+        std::string const ab = e.z(i) + " " + e.z(j);
+        e.cas("c+ " + ab, oracle::somme(a, b));
+        e.cas("c- " + ab, oracle::difference(a, b));
+        e.cas("c* " + ab, oracle::produit(a, b));
+        e.cas("c/ " + ab, oracle::quotient(a, b));
+        double const ma = oracle::module(a), mb = oracle::module(b);
+        e.sortie << "compare " << ab << " = " << int(ma < mb) << " " << int(ma > mb) << " "
+                 << int(ma == mb) << "\n";
+    }
+}
+
+// Every operation of one polynomial p, and its values at the points from
+// premier on.
+void seul(ecrivain& e, tirage& t, std::size_t ip, std::size_t premier)
+{
+    poly const& p = e.polys[ip];
+    std::string const n = e.p(ip);
+    int const n_points = static_cast<int>(e.points.size() - premier);
+    for (int k = 0; k < 3; ++k) {
+        std::size_t const iz = premier + static_cast<std::size_t>(t.entier(0, n_points - 1));
+        e.cas("valeur " + n + " " + e.z(iz), oracle::valeur(p, e.points[iz]));
+    }
+    e.cas("conjuge " + n, oracle::conjuge(p));
+    int const k = p.degre + t.entier(-2, 3);
+    std::ostringstream ignore; // the refusal line is not a result
+    auto* const ancien = std::cout.rdbuf(ignore.rdbuf());
+    poly const c = oracle::convert(p, k);
+    std::cout.rdbuf(ancien);
+    e.cas("convert " + n + " " + std::to_string(k), c);
+    e.cas("derivative " + n, oracle::derivee(p));
+    e.cas("primitive " + n, oracle::primitive(p));
+    for (int r = 0; r < 3; ++r) {
+        std::string const rev = std::string(revisions[r]) + " " + n;
+        e.cas("integral " + rev, oracle::integrale(p, poids[r]));
+        e.cas("norm2 " + rev, oracle::norme2(p, poids[r]));
+        if (r > 0)
+            e.cas("norm " + rev, oracle::norme(p, poids[r]));
+    }
+}
+
+void paire(ecrivain& e, std::size_t ip, std::size_t iq)
+{
+    poly const& p = e.polys[ip];
+    poly const& q = e.polys[iq];
+    std::string const pq = e.p(ip) + " " + e.p(iq);
+    std::ostringstream ignore;
+    auto* const ancien = std::cout.rdbuf(ignore.rdbuf());
+    poly const s = oracle::somme(p, q);
+    poly const m = oracle::produit(p, q);
+    complexe scalaires[3];
+    for (int r = 0; r < 3; ++r)
+        scalaires[r] = oracle::produit_scalaire(p, q, poids[r]);
+    std::cout.rdbuf(ancien);
+    e.cas("somme " + pq, s);
+    e.cas("produit " + pq, m);
+    for (int r = 0; r < 3; ++r)
+        e.cas("scalaire " + std::string(revisions[r]) + " " + pq, scalaires[r]);
+}
+
+void polynomes(ecrivain& e, tirage& t)
+{
+    e.sortie << "# polynomials: the examples of the documentation, then random ones of degree\n"
+                "# -1 to 24, and a few longer ones\n";
+    std::size_t const debut = e.polys.size();
+    complexe const i(0, 1);
+    std::vector<std::vector<complexe>> const exemples = {
+        {{1, 1}, {2, -1}, {1, 0}},
+        {{1, 0}, {2, 0}},
+        {{0, 0}, {1, 0}},
+        {{1, 0}},
+        {i},
+        {{2, 0}},
+        {{1, -1}, {2, 0}},
+        {{1, 0}, {4, 0}, {4, 0}},
+        {{0, 0}, {1, 0}, {-1, 0}},
+        {{1e100, 0}},
+        {{1e-85, 0}},
+        {{3, 4}},
+        {{-7, -1}, {-6, 6}, {5, 6}, {3, -3}},
+        {},
+    };
+    for (auto const& c : exemples)
+        e.ajoute(fait(c));
+    for (int k = 0; k < 70; ++k) {
+        int const degre = k % 12 == 11 ? t.entier(40, 64) : t.entier(-1, 24);
+        int const sorte = t.entier(0, 3);
+        poly p = oracle::zeros(degre);
+        for (complexe& c : p.coef)
+            c = complexe(t.partie(sorte), t.partie(sorte));
+        e.ajoute(p);
+    }
+    std::size_t const fin = e.polys.size();
+    // Points inside, on and outside the unit circle, and special ones.
+    std::size_t const premier_point = e.points.size();
+    for (complexe z :
+         {complexe(0, 1), complexe(0, 0), complexe(1, 0), complexe(-0.73, 0.69), complexe(0.6, 0.7),
+          complexe(-1, 0), complexe(1.1, -0.2), complexe(0.3, -0.7)})
+        e.ajoute(z);
+    for (int k = 0; k < 16; ++k)
+        e.ajoute(complexe(t.partie(k % 4), t.partie(k % 4)));
+    for (std::size_t ip = debut; ip < fin; ++ip)
+        seul(e, t, ip, premier_point);
+    for (std::size_t ip = debut; ip < fin; ++ip)
+        paire(e, ip, debut + static_cast<std::size_t>(t.entier(0, int(fin - debut) - 1)));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ecrivain e;
+    tirage t(20261222);
+    e.sortie << "# The exact results of the library's operations on fixed inputs, every double\n"
+                "# written as a hexadecimal literal. Written by verification/genere_reference.\n"
+                "#   p <name> <degree> <coefficients, real then imaginary part>\n"
+                "#   z <name> <real part> <imaginary part>\n"
+                "#   <operation> <operands> = <result>\n";
+    complexes(e, t);
+    polynomes(e, t);
+    if (argc < 2) {
+        std::fputs(e.sortie.str().c_str(), stdout);
+        return 0;
+    }
+    std::ifstream stocke(argv[1]);
+    std::istringstream ecrit(e.sortie.str());
+    std::string a, b;
+    for (int numero = 1;; ++numero) {
+        bool const fin_a = !std::getline(stocke, a), fin_b = !std::getline(ecrit, b);
+        if (fin_a && fin_b)
+            return 0;
+        if (fin_a != fin_b || a != b) {
+            std::cout << argv[1] << ":" << numero << ": stored\n  " << a << "\nwritten now\n  " << b
+                      << "\n";
+            return 1;
+        }
+    }
+}

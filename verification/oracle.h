@@ -1,0 +1,154 @@
+#ifndef VERIFICATION_ORACLE_H
+#define VERIFICATION_ORACLE_H
+
+// The polynomial and complex algorithms written out literally, step by step as
+// they are defined, with no regard for cost: every power rebuilt from 1 + 0i,
+// every pair of the product's triangle visited, converted copies made wherever
+// the definition makes them.
+//
+// The oracle does its own arithmetic on plain doubles, in its own unit, and
+// never calls the library's operators: a compiler that rewrote the library's
+// arithmetic in a test's unit (fusing a product and a sum, say) would rewrite
+// an oracle compiled beside it the same way, and the two would agree on the
+// wrong bits. Only complexe's storage is shared, to hand values back and forth.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "complexe/complexe.h"
+
+namespace oracle {
+
+// A polynomial of degree degre with degre + 1 coefficients; the array-less
+// state is read as the constant 0 + 0i of degree 0.
+struct poly {
+    int degre = 0;
+    std::vector<complexe> coef{complexe()};
+};
+
+// Which integral a revision of polynome takes: over the segment, or the
+// weighted sum of the end values.
+enum class poids { segment, hermite, legendre };
+
+poly zeros(int n);
+
+template <class P>
+poly depuis(P const& p)
+{
+    poly r;
+    if (p.coef) {
+        r.degre = p.degre;
+        r.coef.assign(p.coef, p.coef + p.degre + 1);
+    }
+    return r;
+}
+
+// complex arithmetic
+complexe somme(complexe a, complexe b);
+complexe difference(complexe a, complexe b);
+complexe produit(complexe a, complexe b);
+complexe quotient(complexe a, complexe b);
+complexe produit_scalaire(double s, complexe c);
+complexe conjuge(complexe c);
+double module(complexe c);
+
+// polynomials
+complexe valeur(poly const& p, complexe z);
+poly convert(poly const& p, int n); // writes the refusal line as the library does
+poly somme(poly const& p, poly const& q);
+poly produit(poly const& p, poly const& q);
+poly conjuge(poly const& p);
+poly derivee(poly const& p);
+poly primitive(poly const& p);
+double hermite(double x);
+complexe integrale(poly const& p, poids w);
+complexe produit_scalaire(poly const& p, poly const& q, poids w);
+complexe norme2(poly const& p, poids w);
+double norme(poly const& p, poids w);
+
+// Random draws for the differential tests and the stored reference, from
+// splitmix64: the same draws under every compiler and standard library.
+//
+// Random polynomials have degree -1 to 40, and are sometimes array-less. A
+// quarter are ordinary, a quarter hold signed zeros, subnormals and huge
+// values, a quarter infinities and NaN among them, and the rest small
+// integers, whose products are exact and whose sums cancel.
+class hasard {
+  public:
+    explicit hasard(std::uint64_t graine) : etat_(graine) {}
+
+    template <class P>
+    P polynome()
+    {
+        if (entier(0, 19) == 0)
+            return P();
+        P p(entier(-1, 40));
+        int const sorte = entier(0, 3);
+        for (int i = 0; i <= p.degre; ++i)
+            p.coef[i] = complexe(partie(sorte), partie(sorte));
+        return p;
+    }
+
+    complexe point() { return complexe(partie(entier(0, 3)), partie(entier(0, 3))); }
+
+    std::uint64_t suivant()
+    {
+        std::uint64_t z = (etat_ += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    }
+
+    // From a to b, both included.
+    int entier(int a, int b)
+    {
+        return a + static_cast<int>(suivant() % static_cast<std::uint64_t>(b - a + 1));
+    }
+
+    // Uniform in [-l, l), exactly: a 53-bit integer times a power of two.
+    double uniforme(double l)
+    {
+        double const u = static_cast<double>(suivant() >> 11) * 0x1p-53;
+        return (2.0 * u - 1.0) * l;
+    }
+
+    // A part of the given kind (0 to 3, as above).
+    double partie(int sorte)
+    {
+        constexpr double inf = std::numeric_limits<double>::infinity();
+        constexpr double extremes[] = {0.0,
+                                       -0.0,
+                                       std::numeric_limits<double>::denorm_min(),
+                                       -std::numeric_limits<double>::denorm_min(),
+                                       std::numeric_limits<double>::min(),
+                                       1e300,
+                                       -1e300,
+                                       std::numeric_limits<double>::max(),
+                                       1e100,
+                                       1e-85,
+                                       1.5e-160,
+                                       -1e-200};
+        constexpr int n_extremes = sizeof extremes / sizeof extremes[0];
+        constexpr double non_finis[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+        double const ordinaire = uniforme(2.0);
+        switch (sorte) {
+        case 1:
+            return entier(0, 2) ? ordinaire : extremes[entier(0, n_extremes - 1)];
+        case 2:
+            return entier(0, 9) ? ordinaire : non_finis[entier(0, 2)];
+        case 3:
+            return entier(-3, 3);
+        default:
+            return ordinaire;
+        }
+    }
+
+  private:
+    std::uint64_t etat_;
+};
+
+} // namespace oracle
+
+#endif
