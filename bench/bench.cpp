@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "complexe/complexe.h"
-#include "verification/oracle.h"
 #include "polynome/polynome.h"
 #include "rationnel/rationnel.h"
+#include "verification/oracle.h"
 
 #ifdef MATHVALEURS_BOOST
 #include <boost/math/tools/polynomial.hpp>

@@ -105,7 +105,7 @@ TYPED_TEST_P(PolynomeCommun, DegreeConstructorZeroes)
 TYPED_TEST_P(PolynomeCommun, DegreesWhoseCountIsNoIntAreRefused)
 {
     using P = TypeParam;
-    EXPECT_THROW(P(std::numeric_limits<int>::max()), std::length_error);
+    EXPECT_THROW((void)P(std::numeric_limits<int>::max()), std::length_error);
     EXPECT_THROW((void)P(2).convert(std::numeric_limits<int>::max()), std::length_error);
     P enorme(0);
     enorme.degre = std::numeric_limits<int>::max() - 1;

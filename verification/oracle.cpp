@@ -49,7 +49,7 @@ poly zeros(int n)
 {
     poly r;
     r.degre = std::max(n, -1);
-    r.coef.assign(static_cast<std::size_t>(r.degre + 1), complexe());
+    r.coef.assign(static_cast<std::size_t>(r.degre) + 1, complexe());
     return r;
 }
 

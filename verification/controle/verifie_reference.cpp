@@ -285,11 +285,9 @@ class verification {
         } else if (op == "scalaire") {
             in >> b;
             r = de((p, polys_[b].template en<P>()));
-        } else if (op == "norm") {
 #ifdef VERIFIE_PONDERES
+        } else if (op == "norm") { // only the weighted revision has it
             r = {p.norm()};
-#else
-            return false;
 #endif
         } else {
             return false;
