@@ -26,8 +26,13 @@ using oracle::poly;
 
 using tirage = oracle::hasard;
 
+// Every NaN is written "nan": its sign and payload are not part of any result
+// (a compiler may swap the operands of a sum, and x86 hands on the first
+// NaN), and every NaN matches every NaN.
 std::string hex(double x)
 {
+    if (std::isnan(x))
+        return "nan";
     char tampon[64];
     std::snprintf(tampon, sizeof tampon, "%a", x);
     return tampon;
