@@ -98,6 +98,9 @@ TEST(Anneauquad, SettersReturnCopies)
     copie.set_b(7);
     EXPECT_TRUE(tient(copie, 5, 7));
     EXPECT_TRUE(tient(x, 5, 2));
+    // A chain sets b on the copy, never on the object.
+    x.set_a(6).set_b(9);
+    EXPECT_TRUE(tient(x, 6, 2));
     anneauquad<rationnel, 2> r;
     EXPECT_TRUE(tient(r.set_b(rationnel(2, 3)), 0, 1, 2, 3));
     EXPECT_TRUE(tient(r, 0, 1, 2, 3));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "complexe/complexe.h"
 #include "complexe_support.h"
@@ -107,6 +109,9 @@ TEST(ComplexeAcces, SettersChangeTheObjectAndReturnACopy)
     EXPECT_TRUE(vaut(c, 7, 2));
     EXPECT_TRUE(vaut(c.modify_img(-3), 7, -3));
     EXPECT_TRUE(vaut(c, 7, -3));
+    // A chain sets the second part on the copy, never on the object.
+    c.modify_reel(5).modify_img(8);
+    EXPECT_TRUE(vaut(c, 5, -3));
 }
 
 TEST(ComplexeAcces, SelfAssignmentKeepsTheValue)
@@ -187,6 +192,80 @@ TEST(ComplexeConsole, InputDoesNotStopOnAFailedRead)
     entree >> c;
     EXPECT_TRUE(entree.fail());
     EXPECT_EQ(sortie.texte(), " partie reel:\n partie img:\n");
+    // The failed extraction stores 0; the second one, on a failed stream,
+    // extracts nothing and leaves the part alone.
+    EXPECT_TRUE(vaut(c, 0, 9));
+}
+
+// What standard output has been flushed with each time the stream being read
+// asks for a character: one at a time, so that each read shows what was
+// flushed before it began.
+class entree_temoin : public std::streambuf {
+  public:
+    entree_temoin(std::string texte, std::ostringstream const& vide)
+        : texte_(std::move(texte)), vide_(vide)
+    {
+    }
+
+    // The flushed output when the first character of each part was read.
+    std::vector<std::string> vus;
+
+  protected:
+    int_type underflow() override
+    {
+        if (pos_ == texte_.size())
+            return traits_type::eof();
+        if (texte_[pos_] != ' ')
+            vus.push_back(vide_.str());
+        setg(&texte_[pos_], &texte_[pos_], &texte_[pos_] + 1);
+        ++pos_;
+        return traits_type::to_int_type(*gptr());
+    }
+
+  private:
+    std::string texte_;
+    std::size_t pos_ = 0;
+    std::ostringstream const& vide_;
+};
+
+// Standard output with nothing in it until it is flushed.
+class sortie_retenue : public std::streambuf {
+  public:
+    std::ostringstream vide;
+
+  protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            retenu_ += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+    int sync() override
+    {
+        vide << retenu_;
+        retenu_.clear();
+        return 0;
+    }
+
+  private:
+    std::string retenu_;
+};
+
+// The prompt of each part is flushed before the part is read, from a stream
+// that is not tied to standard output as std::cin is.
+TEST(ComplexeConsole, EachPromptIsFlushedBeforeItsRead)
+{
+    sortie_retenue sortie;
+    std::streambuf* const ancien = std::cout.rdbuf(&sortie);
+    entree_temoin temoin("1.5 -2", sortie.vide);
+    std::istream entree(&temoin);
+    complexe c;
+    entree >> c;
+    std::cout.rdbuf(ancien);
+    EXPECT_TRUE(vaut(c, 1.5, -2));
+    ASSERT_EQ(temoin.vus.size(), 5U); // "1.5", then "-2"
+    EXPECT_EQ(temoin.vus[0], " partie reel:\n");
+    EXPECT_EQ(temoin.vus[3], " partie reel:\n partie img:\n");
 }
 
 // self-tests

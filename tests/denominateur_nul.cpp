@@ -1,11 +1,16 @@
-// Builds a rationnel with a zero denominator; nothing after it may run.
+// Builds a rationnel with a zero denominator, over the numerator NUMERATEUR
+// (3 unless the build says otherwise); nothing after it may run.
 #include <iostream>
 
 #include "rationnel/rationnel.h"
 
+#ifndef NUMERATEUR
+#define NUMERATEUR 3
+#endif
+
 int main()
 {
-    rationnel r(3, 0);
+    rationnel r(NUMERATEUR, 0);
     std::cout << "after the construction: " << r << std::endl;
     return 0;
 }

@@ -167,6 +167,11 @@ TYPED_TEST_P(PolynomeCommun, SelfAssignmentKeepsEverything)
     EXPECT_TRUE(affecte_a_soi(p));
     EXPECT_EQ(p.coef, tableau);
     EXPECT_TRUE(vaut(p, {{1, 1}, {2, -1}, {1, 0}}));
+    // Moving into itself, through a reference, keeps the value too.
+    P& meme = p;
+    p = std::move(meme);
+    EXPECT_EQ(p.coef, tableau);
+    EXPECT_TRUE(vaut(p, {{1, 1}, {2, -1}, {1, 0}}));
 }
 
 // evaluation

@@ -32,6 +32,10 @@ TEST(Poids, HermiteAndLegendre)
         EXPECT_EQ(legendre(-x), 1.0) << x;
     }
     EXPECT_EQ(hermite(inf), 0.0);
+    // exp(-(x*x)), rounded once: 1/exp(x*x) differs in the last bit at 2
+    // and 3.
+    EXPECT_EQ(hermite(2.0), 0x1.2c155b8213cf4p-6);
+    EXPECT_EQ(hermite(-3.0), 0x1.02cf22526545ap-13);
     EXPECT_EQ(legendre(qnan), 1.0);
 }
 
@@ -81,6 +85,15 @@ TEST(PondereNorme, NormsOfTheWorkedExamples)
     cas const constante = norme({{3, 4}});
     EXPECT_DOUBLE_EQ(constante.hermite, 5 * std::sqrt(1 + e_1));
     EXPECT_DOUBLE_EQ(constante.legendre, 5 * std::sqrt(2.0));
+    // No scaling: (P, P) is 2e200, whose modulus squares it and overflows, so
+    // the norm of 1e100 is infinite where a scaled one is 1.4e100; that of
+    // 1e-85 is 0 where a scaled one is 1.4e-85.
+    cas const grande = norme({{1e100, 0}});
+    EXPECT_EQ(grande.legendre, inf);
+    EXPECT_EQ(grande.hermite, inf);
+    cas const petite = norme({{1e-85, 0}});
+    EXPECT_EQ(petite.legendre, 0.0);
+    EXPECT_EQ(petite.hermite, 0.0);
 }
 
 template <class P>

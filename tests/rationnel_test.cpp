@@ -60,6 +60,9 @@ TEST(RationnelAcces, SettersChangeTheObjectAndReturnACopy)
     EXPECT_TRUE(tient(r, -1, -2));
     EXPECT_TRUE(r.positif());
     EXPECT_TRUE(tient(r.modify_d(0), -1, 0)); // accepted without a word
+    // A chain sets the denominator on the copy, never on the object.
+    r.modify_n(5).modify_d(7);
+    EXPECT_TRUE(tient(r, 5, 0));
 }
 
 TEST(RationnelAcces, SelfAssignmentKeepsTheValue)
@@ -114,6 +117,9 @@ TEST(RationnelConversion, ToDoubleDividesInDouble)
 {
     using speciaux::inf;
     EXPECT_EQ(static_cast<double>(rationnel(1, 4)), 0.25);
+    // Not exact in float: a division in float would give 0x1.555556p-2.
+    EXPECT_EQ(static_cast<double>(rationnel(1, 3)), 0x1.5555555555555p-2);
+    EXPECT_EQ(static_cast<double>(rationnel(-2, 3)), -0x1.5555555555555p-1);
     EXPECT_EQ(static_cast<double>(fraction(1, 0)), inf);
     EXPECT_EQ(static_cast<double>(fraction(-1, 0)), -inf);
     EXPECT_TRUE(std::isnan(static_cast<double>(fraction(0, 0))));
