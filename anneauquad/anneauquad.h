@@ -72,19 +72,19 @@ class anneauquad {
 
 // a/1 and b/1.
 template <>
-anneauquad<int, 2>::operator anneauquad<rationnel, 2>();
+MATHVALEURS_EXPORT anneauquad<int, 2>::operator anneauquad<rationnel, 2>();
 
 // As for int, once each component is narrowed to its low 32 bits.
 template <>
-anneauquad<long, 2>::operator anneauquad<rationnel, 2>();
+MATHVALEURS_EXPORT anneauquad<long, 2>::operator anneauquad<rationnel, 2>();
 
 // Each component's quotient, truncated toward zero, as rationnel's own
 // conversion to int gives it (saturated where the quotient does not exist).
 template <>
-anneauquad<rationnel, 2>::operator anneauquad<int, 2>();
+MATHVALEURS_EXPORT anneauquad<rationnel, 2>::operator anneauquad<int, 2>();
 
 // With d = 0, b does not count: it is refused with a message and not stored.
 template <>
-anneauquad<int, 0> anneauquad<int, 0>::set_b(int x);
+MATHVALEURS_EXPORT anneauquad<int, 0> anneauquad<int, 0>::set_b(int x);
 
 #endif

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iosfwd>
 
+#include <mathvaleurs/export.h>
+
 #include "arrondi.h"
 
 // A complex number of two doubles.
@@ -17,7 +19,7 @@
 //
 // Every product is rounded before it is added, whatever the compiler or its
 // flags (see arrondi.h), so results are the same bit for bit on every target.
-class complexe {
+class MATHVALEURS_EXPORT complexe {
   public:
     // construction
 
@@ -73,6 +75,8 @@ class complexe {
 };
 
 complexe operator*(double s, complexe const& c);
+MATHVALEURS_EXPORT std::ostream& operator<<(std::ostream& os, complexe const& c);
+MATHVALEURS_EXPORT std::istream& operator>>(std::istream& is, complexe& c);
 
 // inline arithmetic
 //

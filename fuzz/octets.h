@@ -8,7 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "support.h"
+#include "verification/bits.h"
+#include "verification/capture.h"
 
 // Reads the fuzzer's bytes as a stream of values; past the end, zeros.
 class octets {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include <mathvaleurs/export.h>
+
 // A fraction of two ints, kept exactly as the operations make it: never
 // reduced and never sign-normalised, so 1/2 + 1/2 is 4/4 and -1/-2 is a value
 // of its own (equal to 1/2).
@@ -13,7 +15,7 @@
 //
 // No member is const: the class is used as a plain value, copied and passed
 // by value everywhere.
-class rationnel {
+class MATHVALEURS_EXPORT rationnel {
   public:
     // construction
 
@@ -82,17 +84,18 @@ class rationnel {
 };
 
 // The numerator only is multiplied: k * (n/d) is (k*n)/d.
-rationnel operator*(int k, rationnel const& r);
+MATHVALEURS_EXPORT rationnel operator*(int k, rationnel const& r);
+MATHVALEURS_EXPORT std::ostream& operator<<(std::ostream& os, rationnel const& r);
 
 // printers, one line each on standard output
 
-class plot_r {
+class MATHVALEURS_EXPORT plot_r {
   public:
     void plot(rationnel r);
 };
 
-void plot_objet(rationnel r);
-void plot_objet2(rationnel& r);
-void plot_values(rationnel r);
+MATHVALEURS_EXPORT void plot_objet(rationnel r);
+MATHVALEURS_EXPORT void plot_objet2(rationnel& r);
+MATHVALEURS_EXPORT void plot_values(rationnel r);
 
 #endif

@@ -8,7 +8,8 @@
 #include "anneauquad/anneauquad.h"
 #include "anneauquad/anneauquad2.h"
 #include "rationnel/rationnel.h"
-#include "rationnel_support.h"
+#include "support.h"
+#include "verification/rationnel_exact.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "rationnel/rationnel.h"
-#include "rationnel_support.h"
+#include "support.h"
+#include "verification/rationnel_exact.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "octets.h"
 #include "rationnel/rationnel.h"
-#include "rationnel_support.h"
+#include "verification/rationnel_exact.h"
 
 namespace {
 

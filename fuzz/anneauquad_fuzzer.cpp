@@ -10,7 +10,7 @@
 #include "anneauquad/anneauquad2.h"
 #include "octets.h"
 #include "rationnel/rationnel.h"
-#include "rationnel_support.h"
+#include "verification/rationnel_exact.h"
 
 namespace {
 

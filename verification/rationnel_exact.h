@@ -1,11 +1,13 @@
-#ifndef TESTS_RATIONNEL_SUPPORT_H
-#define TESTS_RATIONNEL_SUPPORT_H
+#ifndef VERIFICATION_RATIONNEL_EXACT_H
+#define VERIFICATION_RATIONNEL_EXACT_H
 
 #include <climits>
 #include <cstdint>
 
 #include "rationnel/rationnel.h"
-#include "support.h"
+
+// Exact arithmetic for products of two ints and their sums.
+__extension__ using entier128 = __int128;
 
 // n/d with any d: a zero denominator given to the constructor ends the
 // process, so the fields are set through the setters.
