@@ -117,7 +117,8 @@ void complexes(ecrivain& e, tirage& t)
                 return t.uniforme(1.0) * std::ldexp(1.0, t.entier(-1060, 1020));
             }
         };
-        e.ajoute(complexe(partie(), partie()));
+        double const reel = partie(); // drawn first, whatever the compiler
+        e.ajoute(complexe(reel, partie()));
     }
     std::size_t const fin = e.points.size();
     auto un_point = [&] {
@@ -222,7 +223,7 @@ void polynomes(ecrivain& e, tirage& t)
         int const sorte = t.entier(0, 3);
         poly p = oracle::zeros(degre);
         for (complexe& c : p.coef)
-            c = complexe(t.partie(sorte), t.partie(sorte));
+            c = t.paire(sorte, sorte);
         e.ajoute(p);
     }
     std::size_t const fin = e.polys.size();
@@ -233,7 +234,7 @@ void polynomes(ecrivain& e, tirage& t)
           complexe(-1, 0), complexe(1.1, -0.2), complexe(0.3, -0.7)})
         e.ajoute(z);
     for (int k = 0; k < 16; ++k)
-        e.ajoute(complexe(t.partie(k % 4), t.partie(k % 4)));
+        e.ajoute(t.paire(k % 4, k % 4));
     for (std::size_t ip = debut; ip < fin; ++ip)
         seul(e, t, ip, premier_point);
     for (std::size_t ip = debut; ip < fin; ++ip)

@@ -87,11 +87,25 @@ class hasard {
         P p(entier(-1, 40));
         int const sorte = entier(0, 3);
         for (int i = 0; i <= p.degre; ++i)
-            p.coef[i] = complexe(partie(sorte), partie(sorte));
+            p.coef[i] = paire(sorte, sorte);
         return p;
     }
 
-    complexe point() { return complexe(partie(entier(0, 3)), partie(entier(0, 3))); }
+    complexe point()
+    {
+        int const sorte_reel = entier(0, 3);
+        double const reel = partie(sorte_reel);
+        return complexe(reel, partie(entier(0, 3)));
+    }
+
+    // The real part drawn first, then the imaginary one: the order in which
+    // a call's arguments are evaluated is the compiler's choice, and the
+    // draws must not depend on it.
+    complexe paire(int sorte_reel, int sorte_img)
+    {
+        double const reel = partie(sorte_reel);
+        return complexe(reel, partie(sorte_img));
+    }
 
     std::uint64_t suivant()
     {
