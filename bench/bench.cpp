@@ -10,6 +10,7 @@
 #include <complex>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 #include <random>
 #include <utility>
@@ -91,6 +92,39 @@ void evaluation_horner_std(benchmark::State& etat)
             h = h * point + c[i];
         benchmark::DoNotOptimize(h);
     }
+}
+
+// Evaluation at points inside, on and outside the unit circle, where it
+// stops early, cannot, or never may; range(1) indexes points_cercle.
+cplx const points_cercle[] = {{0.3, -0.7}, {-0.61, 0.2}, {0.8, 0.0},  {0.6, 0.7}, {1.0, 0.0},
+                              {0.6, 0.8},  {-1.0, 0.0},  {1.01, 0.0}, {1.0, 0.05}};
+
+void evaluation_cercle(benchmark::State& etat)
+{
+    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 6));
+    cplx const z = points_cercle[etat.range(1)];
+    complexe const zc(z.real(), z.imag());
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(p(zc));
+}
+
+void evaluation_cercle_horner(benchmark::State& etat)
+{
+    std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 6);
+    cplx const z = points_cercle[etat.range(1)];
+    for (auto _ : etat) {
+        cplx h = 0.0;
+        for (std::size_t i = c.size(); i-- > 0;)
+            h = h * z + c[i];
+        benchmark::DoNotOptimize(h);
+    }
+}
+
+void points_et_degres(benchmark::internal::Benchmark* b)
+{
+    for (int n : {256, 1024, 4096, 16384})
+        for (int z = 0; z < static_cast<int>(std::size(points_cercle)); ++z)
+            b->Args({n, z});
 }
 
 // products, of degrees (n, n) and (n, 1)
@@ -370,6 +404,8 @@ void allocations_affectation_temporaire(benchmark::State& e)
 BENCHMARK(evaluation_bibliotheque)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(evaluation_oracle)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(evaluation_horner_std)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
+BENCHMARK(evaluation_cercle)->Apply(points_et_degres);
+BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 
 #define DEGRES_PRODUIT                                                                             \
     ArgsProduct({{8, 64, 512}, {1}})->Args({8, 8})->Args({64, 64})->Args({512, 512})

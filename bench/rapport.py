@@ -27,6 +27,12 @@ def lire(chemin):
     return temps, compteurs
 
 
+# The points of evaluation_cercle in bench.cpp, with their moduli.
+POINTS_CERCLE = [("0.3-0.7i", 0.762), ("-0.61+0.2i", 0.642), ("0.8", 0.8), ("0.6+0.7i", 0.922),
+                 ("1", 1.0), ("0.6+0.8i", 1.0), ("-1", 1.0), ("1.01", 1.01), ("1+0.05i", 1.00125)]
+DEGRES_CERCLE = (256, 1024, 4096, 16384)
+
+
 def rapport(temps, compteurs):
     lignes = []
 
@@ -45,6 +51,11 @@ def rapport(temps, compteurs):
         cible = n == 4096
         ratio(f"evaluation {n}: library / Horner std::complex", e, f"evaluation_horner_std/{n}", 1.0 if cible else None)
         ratio(f"evaluation {n}: oracle / library", f"evaluation_oracle/{n}", e, 1000 if cible else None, ">=")
+    for n in DEGRES_CERCLE:
+        for z, (nom_z, module) in enumerate(POINTS_CERCLE):
+            cible = 0.3 if module <= 0.8 and n >= 4096 else 1.0
+            ratio(f"evaluation {n} at {nom_z}: library / Horner std::complex", f"evaluation_cercle/{n}/{z}",
+                  f"evaluation_cercle_horner/{n}/{z}", cible)
     for n in (8, 64, 512):
         for m in (n, 1):
             p = f"produit_bibliotheque/{n}/{m}"
@@ -75,7 +86,7 @@ def rapport(temps, compteurs):
 
 
 def courbes(temps, image):
-    fig, (ev, pr) = plt.subplots(1, 2, figsize=(11, 4.5))
+    fig, (ev, pr, ce) = plt.subplots(1, 3, figsize=(16, 4.5))
     for nom, etiquette in (("evaluation_bibliotheque", "this library"), ("evaluation_oracle", "literal algorithm"),
                            ("evaluation_horner_std", "Horner, std::complex")):
         n = [d for d in (8, 64, 512, 4096) if f"{nom}/{d}" in temps]
@@ -92,10 +103,20 @@ def courbes(temps, image):
                 pr.plot(n, [temps[f"{nom}/{d}/{m or d}"] for d in n], style, marker="o", color=f"C{couleur}",
                         label=f"{etiquette}, (n, {'n' if m is None else 1})")
     pr.set(xscale="log", yscale="log", xlabel="n", ylabel="ns per product", title="Product")
-    for a in (ev, pr):
+    for z, (nom_z, module) in enumerate(POINTS_CERCLE):
+        n = [d for d in DEGRES_CERCLE if f"evaluation_cercle/{d}/{z}" in temps]
+        if n:
+            ce.plot(n, [temps[f"evaluation_cercle/{d}/{z}"] / temps[f"evaluation_cercle_horner/{d}/{z}"] for d in n],
+                    marker="o", label=f"z = {nom_z} (|z| = {module:g})")
+    ce.axhline(1.0, color="grey", linewidth=0.8)
+    ce.axhline(0.3, color="grey", linewidth=0.8, linestyle="--")
+    ce.set(xscale="log", xlabel="degree", ylabel="library / Horner on std::complex",
+           title="Evaluation inside, on and outside |z| = 1")
+    for a in (ev, pr, ce):
         a.grid(True, which="both", alpha=0.3)
     ev.legend(fontsize=8)
     pr.legend(fontsize=7)
+    ce.legend(fontsize=7)
     fig.tight_layout()
     fig.savefig(image, dpi=110)
 

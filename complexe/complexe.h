@@ -78,6 +78,39 @@ complexe operator*(double s, complexe const& c);
 MATHVALEURS_EXPORT std::ostream& operator<<(std::ostream& os, complexe const& c);
 MATHVALEURS_EXPORT std::istream& operator>>(std::istream& is, complexe& c);
 
+namespace mathvaleurs_detail {
+
+// Decides, during the evaluation of a polynomial at z, when the terms still to
+// come provably change no bit of the sum: the evaluation then stops with the
+// bits of the full sum. The argument is beside reste_negligeable, in
+// complexe.cpp. One object serves one evaluation, and is consulted every few
+// terms; where it can never fire (z on or outside the unit circle, or not
+// finite) it says so once and is not consulted again.
+class MATHVALEURS_EXPORT arret_evaluation {
+  public:
+    explicit arret_evaluation(complexe z) : z_(z) {}
+
+    bool actif() const { return actif_; }
+
+    // Whether adding the terms c[j]·z^(i + j), for j from 0 to reste - 1,
+    // where `puissance` is z^(i - 1) as the evaluation computed it, leaves
+    // both parts of r as they are.
+    bool reste_negligeable(complexe r, complexe puissance, complexe const* c, int reste);
+
+  private:
+    complexe z_;
+    bool actif_ = true;
+    bool prepare_ = false;    // rho_ and a_etoile_ are set
+    bool parcouru_ = false;   // the tail was read: c_max_ and the flags below hold
+    bool reels_nuls_ = false; // every real part of the tail is +0 or -0
+    bool img_nuls_ = false;   // every imaginary part of the tail is +0 or -0
+    double rho_ = 0.0;        // |z|, rounded up with room to spare
+    double a_etoile_ = 0.0;   // where the bound on the powers settles
+    double c_max_ = 0.0;      // the largest magnitude of a part of the tail
+};
+
+} // namespace mathvaleurs_detail
+
 // inline arithmetic
 //
 // Each product goes through arrondi(): it is rounded on its own, then added.
@@ -103,11 +136,27 @@ inline complexe complexe::operator-(complexe b) const
     return complexe(partie_reel - b.partie_reel, partie_img - b.partie_img);
 }
 
+namespace mathvaleurs_detail {
+
+// The two parts of (ar + i·ai)(br + i·bi) as complexe's product forms them,
+// for loops that keep their complex numbers in plain doubles.
+inline double produit_reel(double ar, double ai, double br, double bi)
+{
+    return arrondi(ar * br) - arrondi(ai * bi);
+}
+
+inline double produit_img(double ar, double ai, double br, double bi)
+{
+    return arrondi(ai * br) + arrondi(ar * bi);
+}
+
+} // namespace mathvaleurs_detail
+
 inline complexe complexe::operator*(complexe b) const
 {
-    using mathvaleurs_detail::arrondi;
-    return complexe(arrondi(partie_reel * b.partie_reel) - arrondi(partie_img * b.partie_img),
-                    arrondi(partie_img * b.partie_reel) + arrondi(partie_reel * b.partie_img));
+    return complexe(
+        mathvaleurs_detail::produit_reel(partie_reel, partie_img, b.partie_reel, b.partie_img),
+        mathvaleurs_detail::produit_img(partie_reel, partie_img, b.partie_reel, b.partie_img));
 }
 
 inline complexe operator*(double s, complexe const& c)

@@ -120,7 +120,7 @@ void sequence(octets& in)
     P p0, p1(-1), p2(0), p3(2);
     P* const pool[4] = {&p0, &p1, &p2, &p3};
     for (int pas = 0; pas < 32 && !in.vide(); ++pas) {
-        unsigned const op = in.choix(12);
+        unsigned const op = in.choix(13);
         P& x = *pool[in.choix(4)];
         P& y = *pool[in.choix(4)];
         int const m = degre_lu(x), n = degre_lu(y);
@@ -226,6 +226,35 @@ void sequence(octets& in)
             }
 #endif
             break;
+        case 11: {
+            // A long polynomial, past the checkpoints where the evaluation may
+            // stop: a short pattern of coefficients repeated and scaled down
+            // or up by powers of two, with a coefficient of the input's
+            // choosing placed late, at a point of modulus about 1 or below.
+            int const degre =
+                64 + static_cast<int>(in.choix(16)) * 64 + static_cast<int>(in.choix(64));
+            P longue(degre);
+            complexe motif[4];
+            for (complexe& m : motif) {
+                double const re = coefficient(in);
+                m = complexe(re, coefficient(in));
+            }
+            int const pente = static_cast<int>(in.choix(9)) - 4;
+            for (int i = 0; i <= degre; ++i) {
+                double const echelle = std::ldexp(1.0, pente * (i / 64));
+                longue.coef[i] = echelle * motif[i % 4];
+            }
+            double const re_tard = coefficient(in);
+            longue.coef[degre - static_cast<int>(in.choix(64))] =
+                complexe(re_tard, coefficient(in));
+            double const rayon = (1 + in.choix(255)) / 256.0;
+            double const angle = in.choix(256) * (6.283185307179586 / 256);
+            complexe const z = in.choix(4)
+                                   ? complexe(rayon * std::cos(angle), rayon * std::sin(angle))
+                                   : complexe(coefficient(in), 0.0);
+            EXIGE(memes(longue(z), oracle::valeur_puissances_portees(oracle::depuis(longue), z)));
+            break;
+        }
         default: {
             complexe const z(coefficient(in), coefficient(in));
             complexe const v = x(z);

@@ -95,18 +95,31 @@ class polynome_base {
     // very products, in the same order, that rebuilding it from 1 + 0i would
     // make, so the result is the same to the bit at n products instead of
     // n(n + 1)/2. Horner's scheme would round differently.
+    //
+    // Inside the unit circle the powers shrink, and after a while no term
+    // left can change a bit of the sum: from the 64th term on, every 32
+    // terms, arret_evaluation (complexe.cpp, with its proof) decides whether
+    // that point is reached, and the evaluation then stops with the full
+    // sum's bits. Where it cannot happen, it is asked once.
     complexe operator()(complexe z) const
     {
         complexe r;
-        if (degre_lu() < 0)
+        int const n = degre_lu();
+        if (n < 0)
             return r;
+        complexe const* const c = lus();
         complexe puissance(1.0, 0.0);
-        r = r + lu(0) * puissance;
-        for (int i = 1; i <= degre_lu(); ++i) {
-            puissance = puissance * z;
-            r = r + coef[i] * puissance;
+        r = r + c[0] * puissance;
+        mathvaleurs_detail::arret_evaluation arret(z);
+        int i = 1;
+        int fin = std::min(n, premier_arret - 1);
+        for (;;) {
+            termes(c, i, fin, z, puissance, r);
+            i = fin + 1;
+            if (i > n || (arret.actif() && arret.reste_negligeable(r, puissance, c + i, n - i + 1)))
+                return r;
+            fin = n - i < pas_arret ? n : i + pas_arret - 1;
         }
-        return r;
     }
 
     // algebra
@@ -264,6 +277,38 @@ class polynome_base {
     }
 
   private:
+    // Terms debut to fin of the evaluation: puissance = puissance·z, then
+    // r = r + c[i]·puissance, with complexe's product and sum. The power and
+    // the sum are kept in plain doubles, the same operations in the same
+    // order, and the sum in registers: held in complexe values, g++'s SLP
+    // vectoriser keeps it in memory and reloads it at every term.
+    static void termes(complexe const* c, int debut, int fin, complexe z, complexe& puissance,
+                       complexe& r)
+    {
+        using mathvaleurs_detail::produit_img;
+        using mathvaleurs_detail::produit_reel;
+        double const zr = z.reel(), zi = z.img();
+        double pr = puissance.reel(), pi = puissance.img();
+        double rr = r.reel(), ri = r.img();
+        for (int i = debut; i <= fin; ++i) {
+            double const npr = produit_reel(pr, pi, zr, zi);
+            pi = produit_img(pr, pi, zr, zi);
+            pr = npr;
+            double const cr = c[i].reel(), ci = c[i].img();
+            rr = rr + produit_reel(cr, ci, pr, pi);
+            ri = ri + produit_img(cr, ci, pr, pi);
+            mathvaleurs_detail::en_registre(rr);
+            mathvaleurs_detail::en_registre(ri);
+        }
+        puissance = complexe(pr, pi);
+        r = complexe(rr, ri);
+    }
+
+    // Where the evaluation first asks whether it may stop, and how often
+    // after that: below, or between, the cost of asking would show.
+    static constexpr int premier_arret = 64;
+    static constexpr int pas_arret = 32;
+
     std::size_t compte() const { return static_cast<std::size_t>(degre) + 1; }
 
     P const& soi() const { return static_cast<P const&>(*this); }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>
@@ -206,6 +207,95 @@ TYPED_TEST_P(PolynomeCommun, RoundingFollowsTheTermOrder)
     P const p = fait<P>({{-7, -1}, {-6, 6}, {5, 6}, {3, -3}});
     EXPECT_TRUE(vaut(p({-0.73, 0.69}), {0x1.ed32a497fa5d0p+1, -0x1.bb4e9813879c3p+3}));
     EXPECT_TRUE(vaut(fait<P>({{3, 0}})({inf, qnan}), {3, 0}));
+}
+
+// Long polynomials: inside the unit circle the evaluation stops once no term
+// left can change the sum, and must still give the full sum's bits. Points
+// inside, on and outside the circle, degrees on both sides of the first
+// checkpoint and up to 16384, against the oracle (the literal form where it
+// is fast enough, the carried powers beyond).
+TYPED_TEST_P(PolynomeCommun, LongEvaluationsGiveTheFullSumsBits)
+{
+    using P = TypeParam;
+    complexe const points[] = {
+        {0.3, -0.7}, {-0.61, 0.2}, {0.6, 0.7},  {0.5, 0},   {-0.5, 0}, {0, 0.8},    {0.1, 0.1},
+        {1e-3, 0},   {0, 0},       {1e-200, 0}, {0.999, 0}, {1, 0},    {-1, 0},     {0, 1},
+        {0.6, 0.8},  {1.01, 0},    {1.1, -0.2}, {-2, 0.5},  {tiny, 0}, {0.7, -0.0},
+    };
+    oracle::hasard h(16384);
+    for (int degre : {63, 64, 65, 95, 96, 97, 128, 300, 1024, 4096, 16384}) {
+        P p(degre);
+        for (int i = 0; i <= degre; ++i) {
+            double const re = h.uniforme(1.0);
+            p.coef[i] = complexe(re, h.uniforme(1.0));
+        }
+        oracle::poly const o = oracle::depuis(p);
+        for (complexe z : points) {
+            complexe const attendu =
+                degre <= 300 ? oracle::valeur(o, z) : oracle::valeur_puissances_portees(o, z);
+            EXPECT_TRUE(vaut(p(z), attendu)) << "degree " << degre << " at " << texte(z);
+        }
+    }
+}
+
+// The tails that a stop without proof gets wrong: what comes late can still
+// change the sum, and a part of the sum that is zero can be kept only when
+// every term left is provably zero there.
+TYPED_TEST_P(PolynomeCommun, TailsThatForbidOrPostponeTheStop)
+{
+    using P = TypeParam;
+    int const n = 2000;
+    struct cas {
+        char const* quoi;
+        complexe z;
+        complexe (*coef)(int);
+    } const table[] = {
+        {"a late infinity", {0.5, 0.3}, [](int i) { return complexe(i == 1500 ? inf : 1.0, 0.5); }},
+        {"a late NaN", {0.5, 0.3}, [](int i) { return complexe(1.0, i == 1999 ? qnan : 0.5); }},
+        {"huge late coefficients",
+         {0.5, 0.3},
+         [](int i) { return complexe(i > 1800 ? 1e300 : 1.0, i > 1900 ? -huge : 0.25); }},
+        {"growing coefficients",
+         {0.6, -0.7},
+         [](int i) { return complexe(std::ldexp(1.0, i / 4), 1.0); }},
+        {"real coefficients at a real point",
+         {0.7, 0},
+         [](int i) { return complexe(1.0 / (i + 1), 0); }},
+        {"at a negative real point", {-0.7, 0}, [](int i) { return complexe(1.0 / (i + 1), 0); }},
+        {"with negative zeros", {-0.7, -0.0}, [](int i) { return complexe(i % 3 - 1.0, -0.0); }},
+        {"imaginary coefficients at a real point",
+         {0.9, 0},
+         [](int i) { return complexe(0, i + 1.0); }},
+        {"a zero sum, real point",
+         {0.5, 0},
+         [](int i) { return complexe(0, i < 70 ? 0.0 : 1e-30); }},
+        {"tiny coefficients",
+         {0.5, 0.3},
+         [](int i) { return complexe(1e-300 * (i + 1), -1e-310); }},
+        {"subnormal coefficients",
+         {0.9, 0.1},
+         [](int i) { return complexe(tiny * (i + 1), tiny); }},
+        {"zeros, then nonzero",
+         {0.9, 0.2},
+         [](int i) { return i == 0     ? complexe(1, 0)
+                            : i < 1000 ? complexe()
+                                       : complexe(1, 1); }},
+        {"a sum that stays subnormal",
+         {0.5, 0.5},
+         [](int i) { return complexe(1e-310, 1e-315 * i); }},
+        {"at zero", {0, 0}, [](int i) { return complexe(i + 1.0, -1.0 - i); }},
+        {"at zero, a late NaN",
+         {0, 0},
+         [](int i) { return complexe(i == 1000 ? qnan : 1.0, 1.0); }},
+        {"a huge sum", {0.5, 0.3}, [](int i) { return complexe(i == 0 ? huge : 1.0, -huge); }},
+    };
+    for (auto const& t : table) {
+        P p(n);
+        for (int i = 0; i <= n; ++i)
+            p.coef[i] = t.coef(i);
+        EXPECT_TRUE(vaut(p(t.z), oracle::valeur_puissances_portees(oracle::depuis(p), t.z)))
+            << t.quoi;
+    }
 }
 
 // algebra
@@ -429,7 +519,8 @@ REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun, MovesHandTheArrayOver,
                             SameAsTheLiteralAlgorithmsOnRandomPolynomials, DegreeConstructorZeroes,
                             CopiesAreDeep, ArraylessSourcesGiveArraylessCopies,
                             SelfAssignmentKeepsEverything, ValuesAtPoints,
-                            RoundingFollowsTheTermOrder, ConversionPadsOrRefuses,
+                            RoundingFollowsTheTermOrder, LongEvaluationsGiveTheFullSumsBits,
+                            TailsThatForbidOrPostponeTheStop, ConversionPadsOrRefuses,
                             SumsKeepTheLargerDegree, ProductsVisitTheWholeTriangle,
                             ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone,
                             DerivativeAndPrimitive, PrimitiveMultipliesByTheRoundedReciprocal,

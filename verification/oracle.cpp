@@ -67,6 +67,20 @@ complexe valeur(poly const& p, complexe z)
     return r;
 }
 
+complexe valeur_puissances_portees(poly const& p, complexe z)
+{
+    complexe r;
+    if (p.degre < 0)
+        return r;
+    complexe puissance(1.0, 0.0);
+    for (int i = 0; i <= p.degre; ++i) {
+        if (i > 0)
+            puissance = produit(puissance, z);
+        r = somme(r, produit(p.coef[i], puissance));
+    }
+    return r;
+}
+
 poly convert(poly const& p, int n)
 {
     if (p.degre > n)

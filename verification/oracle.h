@@ -56,6 +56,10 @@ double module(complexe c);
 
 // polynomials
 complexe valeur(poly const& p, complexe z);
+// The same value with each power carried to the next term: the very products
+// in the same order, so the same bits, at n products rather than n²/2; for
+// the long polynomials, where the literal form would take minutes.
+complexe valeur_puissances_portees(poly const& p, complexe z);
 poly convert(poly const& p, int n); // writes the refusal line as the library does
 poly somme(poly const& p, poly const& q);
 poly produit(poly const& p, poly const& q);
