@@ -131,12 +131,14 @@ void points_et_degres(benchmark::internal::Benchmark* b)
 
 int second_degre(benchmark::State const& etat) { return static_cast<int>(etat.range(1)); }
 
+// Labelled with the vector unit the product kernel runs on.
 void produit_bibliotheque(benchmark::State& etat)
 {
     poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 2));
     poly const q = en_polynome(tirage(second_degre(etat), 3));
     for (auto _ : etat)
         benchmark::DoNotOptimize(p * q);
+    etat.SetLabel(mathvaleurs_detail::cible_du_produit());
 }
 
 void produit_oracle(benchmark::State& etat)
@@ -408,12 +410,12 @@ BENCHMARK(evaluation_cercle)->Apply(points_et_degres);
 BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 
 #define DEGRES_PRODUIT                                                                             \
-    ArgsProduct({{8, 64, 512}, {1}})->Args({8, 8})->Args({64, 64})->Args({512, 512})
-BENCHMARK(produit_bibliotheque)->DEGRES_PRODUIT;
+    ArgsProduct({{8, 64, 512}, {1}})->Args({1, 512})->Args({8, 8})->Args({64, 64})->Args({512, 512})
+BENCHMARK(produit_bibliotheque)->DEGRES_PRODUIT->Args({4096, 4096});
 BENCHMARK(produit_oracle)->DEGRES_PRODUIT;
-BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT;
+BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT->Args({4096, 4096});
 #ifdef MATHVALEURS_BOOST
-BENCHMARK(produit_boost)->DEGRES_PRODUIT;
+BENCHMARK(produit_boost)->DEGRES_PRODUIT->Args({4096, 4096});
 #endif
 
 BENCHMARK(somme_complexe);

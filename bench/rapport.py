@@ -13,17 +13,25 @@ matplotlib.use("Agg")
 import matplotlib.pyplot as plt  # noqa: E402
 
 
+MHZ = [0.0]
+CIBLE = [""]
+
+
 def lire(chemin):
     """The fastest repetition of each benchmark (ns), and its counters."""
     temps = defaultdict(lambda: float("inf"))
     compteurs = {}
-    for b in json.load(open(chemin))["benchmarks"]:
+    donnees = json.load(open(chemin))
+    MHZ[0] = donnees.get("context", {}).get("mhz_per_cpu", 0.0)
+    for b in donnees["benchmarks"]:
         if b.get("run_type") != "iteration":
             continue
         nom = b["run_name"]
         temps[nom] = min(temps[nom], b["real_time"])
         if "allocations" in b:
             compteurs[nom] = b["allocations"]
+        if nom.startswith("produit_bibliotheque") and b.get("label"):
+            CIBLE[0] = b["label"]
     return temps, compteurs
 
 
@@ -56,12 +64,16 @@ def rapport(temps, compteurs):
             cible = 0.3 if module <= 0.8 and n >= 4096 else 1.0
             ratio(f"evaluation {n} at {nom_z}: library / Horner std::complex", f"evaluation_cercle/{n}/{z}",
                   f"evaluation_cercle_horner/{n}/{z}", cible)
+    cibles_produit = {(512, 512): 0.12, (4096, 4096): 0.12, (64, 64): 0.2, (512, 1): 0.25, (1, 512): 0.25}
+    for (n, m), cible in cibles_produit.items():
+        ratio(f"product ({n}, {m}): library / plain loop", f"produit_bibliotheque/{n}/{m}",
+              f"produit_boucle_std/{n}/{m}", cible)
     for n in (8, 64, 512):
         for m in (n, 1):
             p = f"produit_bibliotheque/{n}/{m}"
             grand = n == 512
-            ratio(f"product ({n}, {m}): library / plain loop", p, f"produit_boucle_std/{n}/{m}",
-                  (0.7 if m == n else 1.0) if grand else None)
+            if (n, m) not in cibles_produit:
+                ratio(f"product ({n}, {m}): library / plain loop", p, f"produit_boucle_std/{n}/{m}")
             ratio(f"product ({n}, {m}): library / Boost.Math", p, f"produit_boost/{n}/{m}",
                   1.0 if grand and m == n else None)
             ratio(f"product ({n}, {m}): oracle / library", f"produit_oracle/{n}/{m}", p,
@@ -76,6 +88,13 @@ def rapport(temps, compteurs):
     ratio("rationnel / raw ints (sum, product, <)", "chaines_rationnel", "chaines_entiers")
 
     largeur = max(len(q) for q, _, _ in lignes)
+    print(f"product kernel: {CIBLE[0] or 'unknown'}")
+    for n, m in ((512, 512), (4096, 4096)):
+        nom = f"produit_bibliotheque/{n}/{m}"
+        if nom in temps:
+            ns = temps[nom] / ((n + 1) * (m + 1))
+            cycles = f", {ns * MHZ[0] / 1000:.2f} cycles at {MHZ[0]:.0f} MHz" if MHZ[0] else ""
+            print(f"  ({n}, {m}): {ns:.3f} ns per complex multiply-add{cycles}")
     print(f"{'ratio':<{largeur}}  value  target")
     for q, v, t in lignes:
         print(f"{q:<{largeur}}  {v:>5}  {t}")

@@ -109,6 +109,20 @@ class MATHVALEURS_EXPORT arret_evaluation {
     double c_max_ = 0.0;      // the largest magnitude of a part of the tail
 };
 
+// r = a·b for polynomials of degrees m and n whose coefficients are all
+// finite: r, of m + n + 1 coefficients, starts at 0 + 0i, and each of its
+// coefficients receives a[i]·b[k - i] in ascending i, with complexe's product
+// and sum, as the plain loop would give them. Runs on the widest vector unit
+// of the processor (produit_noyau.cpp).
+MATHVALEURS_EXPORT void produit_fini(complexe const* a, int m, complexe const* b, int n,
+                                     complexe* r);
+
+// No part of c[0] to c[n - 1] is infinite or NaN; one vector pass.
+MATHVALEURS_EXPORT bool tous_finis(complexe const* c, int n);
+
+// The vector unit produit_fini runs on, as Highway names it ("AVX2", ...).
+MATHVALEURS_EXPORT char const* cible_du_produit();
+
 } // namespace mathvaleurs_detail
 
 // inline arithmetic

@@ -156,9 +156,10 @@ class polynome_base {
     // When every coefficient is finite, the pairs that involve a padding zero
     // change nothing and are skipped: each such product is ±0, a sum started
     // at +0 can never become -0 in round-to-nearest, and adding ±0 to anything
-    // else leaves it as it is. The (m + 1)(n + 1) pairs that remain are visited
-    // with i outside, so that each coefficient still receives its terms in
-    // ascending i, while the inner loop runs over independent coefficients.
+    // else leaves it as it is. The (m + 1)(n + 1) pairs that remain are
+    // visited by produit_fini, on the processor's vector unit, with i outside
+    // so that each coefficient still receives its terms in ascending i, while
+    // the lanes run over independent coefficients.
     // An infinite or NaN coefficient times a padding zero is NaN, so then the
     // whole triangle is visited.
     P operator*(P q) const
@@ -174,12 +175,7 @@ class polynome_base {
         if (m > k || n > k)
             refuse();
         if (fini() && q.fini()) {
-            complexe const* const b = q.lus();
-            for (int i = 0; i <= m; ++i) {
-                complexe const a = lus()[i];
-                for (int j = 0; j <= n; ++j)
-                    r.coef[i + j] = r.coef[i + j] + a * b[j];
-            }
+            mathvaleurs_detail::produit_fini(lus(), m, q.lus(), n, r.coef);
         } else {
             for (int c = 0; c <= k; ++c)
                 for (int i = 0; i <= c; ++i)
@@ -268,13 +264,7 @@ class polynome_base {
     complexe lu(int i) const { return coef && i <= degre ? coef[i] : complexe(); }
 
     // No coefficient is infinite or NaN.
-    bool fini() const
-    {
-        for (int i = 0; i <= degre_lu(); ++i)
-            if (!std::isfinite(lu(i).reel()) || !std::isfinite(lu(i).img()))
-                return false;
-        return true;
-    }
+    bool fini() const { return mathvaleurs_detail::tous_finis(lus(), degre_lu() + 1); }
 
   private:
     // Terms debut to fin of the evaluation: puissance = puissance·z, then

@@ -384,6 +384,38 @@ TYPED_TEST_P(PolynomeCommun, ProductsVisitTheWholeTriangle)
     }
 }
 
+// Products long enough for every path of the vector kernel: several passes
+// over the shorter operand, several windows of the result, blocks cut short
+// at the end, either operand the shorter; ordinary coefficients, and finite
+// extremes (signed zeros, subnormals, huge values) whose sums overflow.
+TYPED_TEST_P(PolynomeCommun, LongProductsAsTheLiteralAlgorithm)
+{
+    using P = TypeParam;
+    struct cas {
+        int m, n, sorte;
+    } const table[] = {
+        {127, 0, 0},     {128, 1, 0},  {129, 129, 0}, {300, 200, 0}, {5, 700, 0},   {700, 5, 0},
+        {1000, 1000, 0}, {0, 1000, 0}, {257, 256, 3}, {200, 301, 1}, {301, 200, 1},
+    };
+    oracle::hasard h(4096);
+    auto const tire = [&h](int degre, int sorte) {
+        P p(degre);
+        for (int i = 0; i <= degre; ++i) {
+            complexe c = h.paire(sorte, sorte);
+            while (!std::isfinite(c.reel()) || !std::isfinite(c.img()))
+                c = h.paire(sorte, sorte);
+            p.coef[i] = c;
+        }
+        return p;
+    };
+    for (auto const& t : table) {
+        P const p = tire(t.m, t.sorte);
+        P const q = tire(t.n, t.sorte);
+        EXPECT_TRUE(vaut(p * q, oracle::produit(oracle::depuis(p), oracle::depuis(q)).coef))
+            << "degrees " << t.m << " and " << t.n;
+    }
+}
+
 TYPED_TEST_P(PolynomeCommun, ConjugateFlipsEveryImaginaryPart)
 {
     using P = TypeParam;
@@ -514,16 +546,14 @@ TYPED_TEST_P(PolynomeCommun, SameAsTheLiteralAlgorithmsOnRandomPolynomials)
     }
 }
 
-REGISTER_TYPED_TEST_SUITE_P(PolynomeCommun, MovesHandTheArrayOver,
-                            DegreesWhoseCountIsNoIntAreRefused,
-                            SameAsTheLiteralAlgorithmsOnRandomPolynomials, DegreeConstructorZeroes,
-                            CopiesAreDeep, ArraylessSourcesGiveArraylessCopies,
-                            SelfAssignmentKeepsEverything, ValuesAtPoints,
-                            RoundingFollowsTheTermOrder, LongEvaluationsGiveTheFullSumsBits,
-                            TailsThatForbidOrPostponeTheStop, ConversionPadsOrRefuses,
-                            SumsKeepTheLargerDegree, ProductsVisitTheWholeTriangle,
-                            ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone,
-                            DerivativeAndPrimitive, PrimitiveMultipliesByTheRoundedReciprocal,
-                            DerivativeOfPrimitiveIsThePolynomial);
+REGISTER_TYPED_TEST_SUITE_P(
+    PolynomeCommun, MovesHandTheArrayOver, DegreesWhoseCountIsNoIntAreRefused,
+    SameAsTheLiteralAlgorithmsOnRandomPolynomials, DegreeConstructorZeroes, CopiesAreDeep,
+    ArraylessSourcesGiveArraylessCopies, SelfAssignmentKeepsEverything, ValuesAtPoints,
+    RoundingFollowsTheTermOrder, LongEvaluationsGiveTheFullSumsBits,
+    TailsThatForbidOrPostponeTheStop, ConversionPadsOrRefuses, SumsKeepTheLargerDegree,
+    ProductsVisitTheWholeTriangle, LongProductsAsTheLiteralAlgorithm,
+    ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone, DerivativeAndPrimitive,
+    PrimitiveMultipliesByTheRoundedReciprocal, DerivativeOfPrimitiveIsThePolynomial);
 
 #endif
