@@ -97,7 +97,7 @@ class polynome_base {
     // n(n + 1)/2. Horner's scheme would round differently.
     //
     // Inside the unit circle the powers shrink, and after a while no term
-    // left can change a bit of the sum: from the 64th term on, every 32
+    // left can change a bit of the sum: from the 128th term on, every 32
     // terms, arret_evaluation (complexe.cpp, with its proof) decides whether
     // that point is reached, and the evaluation then stops with the full
     // sum's bits. Where it cannot happen, it is asked once.
@@ -110,15 +110,19 @@ class polynome_base {
         complexe const* const c = lus();
         complexe puissance(1.0, 0.0);
         r = r + c[0] * puissance;
+        int const premiers = std::min(n, premier_arret - 1);
+        termes(c, 1, premiers, z, puissance, r);
+        if (premiers == n)
+            return r;
         mathvaleurs_detail::arret_evaluation arret(z);
-        int i = 1;
-        int fin = std::min(n, premier_arret - 1);
-        for (;;) {
-            termes(c, i, fin, z, puissance, r);
-            i = fin + 1;
-            if (i > n || (arret.actif() && arret.reste_negligeable(r, puissance, c + i, n - i + 1)))
+        for (int i = premiers + 1;;) { // i: the next term
+            if (arret.actif() && arret.reste_negligeable(r, puissance, c + i, n - i + 1))
                 return r;
-            fin = n - i < pas_arret ? n : i + pas_arret - 1;
+            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
+            termes(c, i, fin, z, puissance, r);
+            if (fin == n)
+                return r;
+            i = fin + 1;
         }
     }
 
@@ -296,7 +300,7 @@ class polynome_base {
 
     // Where the evaluation first asks whether it may stop, and how often
     // after that: below, or between, the cost of asking would show.
-    static constexpr int premier_arret = 64;
+    static constexpr int premier_arret = 128;
     static constexpr int pas_arret = 32;
 
     std::size_t compte() const { return static_cast<std::size_t>(degre) + 1; }

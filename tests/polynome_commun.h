@@ -223,7 +223,7 @@ TYPED_TEST_P(PolynomeCommun, LongEvaluationsGiveTheFullSumsBits)
         {0.6, 0.8},  {1.01, 0},    {1.1, -0.2}, {-2, 0.5},  {tiny, 0}, {0.7, -0.0},
     };
     oracle::hasard h(16384);
-    for (int degre : {63, 64, 65, 95, 96, 97, 128, 300, 1024, 4096, 16384}) {
+    for (int degre : {127, 128, 129, 159, 160, 161, 200, 300, 1024, 4096, 16384}) {
         P p(degre);
         for (int i = 0; i <= degre; ++i) {
             double const re = h.uniforme(1.0);
