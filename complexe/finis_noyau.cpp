@@ -14,8 +14,7 @@
 #include <hwy/highway.h>
 
 HWY_BEFORE_NAMESPACE();
-namespace mathvaleurs_detail {
-namespace HWY_NAMESPACE {
+namespace mathvaleurs_detail::HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
 bool TousFinis(complexe const* c, int n)
@@ -24,7 +23,7 @@ bool TousFinis(complexe const* c, int n)
     int const v = static_cast<int>(hn::Lanes(d));
     // The parts as an array of 2n doubles, read from the address of the
     // first, a standard-layout complexe's real part.
-    double const* const x = reinterpret_cast<double const*>(c);
+    auto const* const x = reinterpret_cast<double const*>(c);
     int const parts = 2 * n;
     auto ou0 = hn::Zero(d), ou1 = hn::Zero(d);
     int p = 0;
@@ -39,8 +38,7 @@ bool TousFinis(complexe const* c, int n)
     return fini;
 }
 
-} // namespace HWY_NAMESPACE
-} // namespace mathvaleurs_detail
+} // namespace mathvaleurs_detail::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE

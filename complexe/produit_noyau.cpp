@@ -42,8 +42,8 @@
 #include <hwy/highway.h>
 
 HWY_BEFORE_NAMESPACE();
-namespace mathvaleurs_detail {
-namespace HWY_NAMESPACE {
+namespace mathvaleurs_detail::HWY_NAMESPACE {
+// NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
 // The statement of what the lanes compute, and the loop for what is left over
@@ -180,8 +180,7 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
 
 char const* Cible() { return hwy::TargetName(HWY_TARGET); }
 
-} // namespace HWY_NAMESPACE
-} // namespace mathvaleurs_detail
+} // namespace mathvaleurs_detail::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
