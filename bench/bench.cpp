@@ -83,15 +83,20 @@ void evaluation_oracle(benchmark::State& etat)
         benchmark::DoNotOptimize(oracle::valeur(p, point_complexe));
 }
 
+// Horner's scheme on std::complex, the peer of every evaluation row.
+cplx horner(std::vector<cplx> const& c, cplx z)
+{
+    cplx h = 0.0;
+    for (std::size_t i = c.size(); i-- > 0;)
+        h = h * z + c[i];
+    return h;
+}
+
 void evaluation_horner_std(benchmark::State& etat)
 {
     std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 1);
-    for (auto _ : etat) {
-        cplx h = 0.0;
-        for (std::size_t i = c.size(); i-- > 0;)
-            h = h * point + c[i];
-        benchmark::DoNotOptimize(h);
-    }
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(horner(c, point));
 }
 
 // Evaluation at points inside, on and outside the unit circle, where it
@@ -112,12 +117,8 @@ void evaluation_cercle_horner(benchmark::State& etat)
 {
     std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 6);
     cplx const z = points_cercle[etat.range(1)];
-    for (auto _ : etat) {
-        cplx h = 0.0;
-        for (std::size_t i = c.size(); i-- > 0;)
-            h = h * z + c[i];
-        benchmark::DoNotOptimize(h);
-    }
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(horner(c, z));
 }
 
 void points_et_degres(benchmark::internal::Benchmark* b)

@@ -6,10 +6,6 @@
 #include <cstring>
 #include <iostream>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 // access (the arithmetic is inline in the header)
 
 complexe complexe::modify_reel(double x)
@@ -156,8 +152,8 @@ int complexe::all_testsu()
 //
 // Cost: rho is computed once, at the first checkpoint; on or outside the
 // unit circle rho >= 1 and the evaluation is told not to ask again. The tail
-// is read once, when the current coefficient suggests that a stop is near; a
-// tail whose later coefficients are larger only postpones the stop.
+// is read once, in one vector pass (parcours_noyau.cpp), when the current coefficient suggests that
+// a stop is near; a tail whose later coefficients are larger only postpones the stop.
 
 namespace mathvaleurs_detail {
 
@@ -199,65 +195,6 @@ bool garde(double partie, double t, bool nul)
         return false;
     double const quart_ulp = de_bits((e - 54) << 52); // 2^(k - 54) = ulp(R) / 4
     return t < quart_ulp;
-}
-
-// What one pass over the tail finds.
-struct queue {
-    double c_max;    // the largest magnitude of a part
-    bool non_finie;  // a part is infinite or NaN
-    bool reels_nuls; // every real part is a signed zero
-    bool img_nuls;   // every imaginary part is a signed zero
-};
-
-// The pass, two coefficients a turn, each a vector of its two parts
-// without their signs: a running maximum of the magnitudes (an infinity
-// shows in it; a NaN does not, max keeping its second operand, so the NaNs
-// are caught apart), and an OR of the bits, whose lanes are zero exactly
-// when every real, or every imaginary, part is a signed zero. The plain
-// loop below states the same for targets without SSE2.
-queue parcourt(complexe const* c, int n)
-{
-    double m[2], ou[2];
-    bool nan = false;
-#if defined(__SSE2__)
-    __m128d const masque = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(sans_signe)));
-    __m128d m0 = _mm_setzero_pd(), m1 = m0, ou0 = m0, ou1 = m0, nan0 = m0, nan1 = m0;
-    int j = 0;
-    for (; j + 1 < n; j += 2) {
-        __m128d const x = _mm_and_pd(_mm_set_pd(c[j].img(), c[j].reel()), masque);
-        __m128d const y = _mm_and_pd(_mm_set_pd(c[j + 1].img(), c[j + 1].reel()), masque);
-        m0 = _mm_max_pd(x, m0);
-        m1 = _mm_max_pd(y, m1);
-        ou0 = _mm_or_pd(ou0, x);
-        ou1 = _mm_or_pd(ou1, y);
-        nan0 = _mm_or_pd(nan0, _mm_cmpunord_pd(x, x));
-        nan1 = _mm_or_pd(nan1, _mm_cmpunord_pd(y, y));
-    }
-    if (j < n) {
-        __m128d const x = _mm_and_pd(_mm_set_pd(c[j].img(), c[j].reel()), masque);
-        m0 = _mm_max_pd(x, m0);
-        ou0 = _mm_or_pd(ou0, x);
-        nan0 = _mm_or_pd(nan0, _mm_cmpunord_pd(x, x));
-    }
-    _mm_storeu_pd(m, _mm_max_pd(m0, m1));
-    _mm_storeu_pd(ou, _mm_or_pd(ou0, ou1));
-    nan = _mm_movemask_pd(_mm_or_pd(nan0, nan1)) != 0;
-#else
-    m[0] = m[1] = 0.0;
-    std::uint64_t ou_bits[2] = {0, 0};
-    for (int j = 0; j < n; ++j) {
-        double const x[2] = {std::fabs(c[j].reel()), std::fabs(c[j].img())};
-        for (int k = 0; k < 2; ++k) {
-            nan = nan || std::isnan(x[k]);
-            m[k] = x[k] > m[k] ? x[k] : m[k];
-            ou_bits[k] |= bits_de(x[k]);
-        }
-    }
-    ou[0] = de_bits(ou_bits[0]);
-    ou[1] = de_bits(ou_bits[1]);
-#endif
-    double const c_max = std::max(m[0], m[1]);
-    return {c_max, nan || std::isinf(c_max), bits_de(ou[0]) == 0, bits_de(ou[1]) == 0};
 }
 
 } // namespace

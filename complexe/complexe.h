@@ -117,8 +117,17 @@ class MATHVALEURS_EXPORT arret_evaluation {
 MATHVALEURS_EXPORT void produit_fini(complexe const* a, int m, complexe const* b, int n,
                                      complexe* r);
 
-// No part of c[0] to c[n - 1] is infinite or NaN; one vector pass.
-MATHVALEURS_EXPORT bool tous_finis(complexe const* c, int n);
+// What one vector pass over c[0] to c[n - 1] finds (parcours_noyau.cpp).
+struct queue {
+    double c_max;    // the largest magnitude of a part
+    bool non_finie;  // a part is infinite or NaN
+    bool reels_nuls; // every real part is a signed zero
+    bool img_nuls;   // every imaginary part is a signed zero
+};
+MATHVALEURS_EXPORT queue parcourt(complexe const* c, int n);
+
+// No part of c[0] to c[n - 1] is infinite or NaN.
+inline bool tous_finis(complexe const* c, int n) { return !parcourt(c, n).non_finie; }
 
 // The vector unit produit_fini runs on, as Highway names it ("AVX2", ...).
 MATHVALEURS_EXPORT char const* cible_du_produit();

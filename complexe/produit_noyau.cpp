@@ -46,13 +46,12 @@ namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
-// The statement of what the lanes compute, and the loop for what is left over
-// at the end of each row.
-inline void produit_scalaire(complexe const* a, int i_debut, int i_fin, complexe const* b,
-                             int j_debut, int j_fin, complexe* r)
+// The statement of what the lanes compute, and the loop of the one-lane
+// targets.
+inline void produit_scalaire(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
-    for (int i = i_debut; i <= i_fin; ++i)
-        for (int j = j_debut; j <= j_fin; ++j)
+    for (int i = 0; i <= m; ++i)
+        for (int j = 0; j <= n; ++j)
             r[i + j] = r[i + j] + a[i] * b[j];
 }
 
@@ -173,7 +172,7 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
 
 void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
-    produit_scalaire(a, 0, m, b, 0, n, r);
+    produit_scalaire(a, m, b, n, r);
 }
 
 #endif

@@ -2,7 +2,6 @@
 #define POLYNOME_POLYNOME_BASE_H
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <iostream>
 #include <limits>
@@ -161,9 +160,9 @@ class polynome_base {
     // change nothing and are skipped: each such product is ±0, a sum started
     // at +0 can never become -0 in round-to-nearest, and adding ±0 to anything
     // else leaves it as it is. The (m + 1)(n + 1) pairs that remain are
-    // visited by produit_fini, on the processor's vector unit, with i outside
-    // so that each coefficient still receives its terms in ascending i, while
-    // the lanes run over independent coefficients.
+    // visited by produit_fini, on the processor's vector unit: its lanes run
+    // over independent coefficients, and each coefficient still receives its
+    // terms in ascending i.
     // An infinite or NaN coefficient times a padding zero is NaN, so then the
     // whole triangle is visited.
     P operator*(P q) const
