@@ -126,8 +126,9 @@ struct queue {
 };
 MATHVALEURS_EXPORT queue parcourt(complexe const* c, int n);
 
-// No part of c[0] to c[n - 1] is infinite or NaN.
-inline bool tous_finis(complexe const* c, int n) { return !parcourt(c, n).non_finie; }
+// No part of c[0] to c[n - 1] is infinite or NaN: the same pass, computing
+// that alone.
+MATHVALEURS_EXPORT bool tous_finis(complexe const* c, int n);
 
 // The vector unit produit_fini runs on, as Highway names it ("AVX2", ...).
 MATHVALEURS_EXPORT char const* cible_du_produit();

@@ -30,6 +30,9 @@
 // change no bit, for finite coefficients, which is why the caller keeps the
 // non-finite case to itself.
 //
+// A short S (produit_court) takes another layout of the lanes, with the same
+// order and the same padding argument.
+//
 // Scratch: the window and the staging of one block, a few kilobytes on the
 // stack, whatever the degrees; the result is the only allocation.
 #include <algorithm>
@@ -56,6 +59,18 @@ inline void produit_scalaire(complexe const* a, int m, complexe const* b, int n,
 }
 
 #if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
+
+// Keeps a loaded vector in its register: the compiler may otherwise fold the
+// load into each instruction that uses it, and load it again there.
+template <class V>
+HWY_INLINE void en_registre(V& x)
+{
+#if HWY_ARCH_X86 && (defined(__GNUC__) || defined(__clang__))
+    __asm__("" : "+v"(x.raw));
+#else
+    (void)x;
+#endif
+}
 
 // fr[p], fi[p] = the parts of x[u0 + p] for p from 0 to largeur - 1, and 0
 // where u0 + p is outside 0..dernier: a vector de-interleaves what lies
@@ -84,11 +99,127 @@ constexpr int bloc_t = 128;  // coefficients of S per pass
 constexpr int groupe = 128;  // coefficients of r per window
 constexpr int bloc_max = 32; // 4V complex numbers, V <= 8 lanes
 
+// The sums of one block of 4V coefficients of r, parts apart.
+template <class D>
+struct sommes {
+    hn::Vec<D> r0, r1, r2, r3, i0, i1, i2, i3;
+};
+
+// Adds the terms of `combien` coefficients of S to the block, starting from
+// *st and stepping by `pas` (+1 when S is a, -1 when S is b, so that each
+// coefficient of r still receives its terms in ascending i); pr and pi are
+// the window's parts under the block's first lane for that first term, and
+// step the other way.
+template <int pas, class D>
+HWY_INLINE void termes(D d, complexe const* st, double const* pr, double const* pi, int combien,
+                       sommes<D>& s)
+{
+    using V = hn::Vec<D>;
+    int const v = static_cast<int>(hn::Lanes(d));
+    for (; combien > 0; --combien, st += pas, pr -= pas, pi -= pas) {
+        V const sr = hn::Set(d, st->reel()), si = hn::Set(d, st->img());
+        auto terme = [&](V& acc_r, V& acc_i, int o) {
+            V lr = hn::LoadU(d, pr + o), li = hn::LoadU(d, pi + o);
+            // Each part is read once into a register for its two products;
+            // folded into both, the loads outnumber what the load ports take.
+            en_registre(lr);
+            en_registre(li);
+            acc_r = hn::Add(acc_r, hn::Sub(hn::Mul(sr, lr), hn::Mul(si, li)));
+            acc_i = hn::Add(acc_i, hn::Add(hn::Mul(si, lr), hn::Mul(sr, li)));
+        };
+        terme(s.r0, s.i0, 0);
+        terme(s.r1, s.i1, v);
+        terme(s.r2, s.i2, 2 * v);
+        terme(s.r3, s.i3, 3 * v);
+    }
+}
+
+// A short S, of at most `court` coefficients: the window and the passes
+// would cost more than its terms. The lanes then take the numbers as they lie
+// in memory, V/2 complex numbers a vector, real parts in the even lanes. With
+// x = (xr, xi) a coefficient of L, x' = (xi, xr) its parts swapped within
+// their pair, and for S's coefficient (sr, si) the vectors (sr, sr) and
+// (-si, si), a term is
+//   (sr, sr)·x + (-si, si)·x' = (sr·xr + (-si)·xi, sr·xi + si·xr),
+// complexe's product to the bit: (-si)·xi is exactly -(si·xi), since
+// rounding to nearest is symmetric, y + (-z) is y - z by definition, and
+// products and the two addends of the imaginary part commute.
+//
+// Four vectors of r at a time receive all of S's terms, in ascending t when S
+// is a and descending when S is b, which is ascending i. Where they reach past
+// either end of L, they read a copy padded with zeros, as the window does.
+constexpr int court = 16;
+
+// N > 0: S has N coefficients, known at compile time so that the loop over
+// them unrolls and their vectors stay in registers; N = 0: s + 1 of them.
+template <int N, class D>
+void produit_court(D d, complexe const* sc, int s, complexe const* lc, int l, bool s_est_a,
+                   complexe* r)
+{
+    using V = hn::Vec<D>;
+    constexpr int lanes_max = static_cast<int>(hn::MaxLanes(d));
+    constexpr int pas_max = 2 * lanes_max; // a step's complex numbers, at most
+    int const v = static_cast<int>(hn::Lanes(d));
+    int const pas = 2 * v; // 4 vectors of V/2 complex numbers
+    int const termes = N > 0 ? N : s + 1;
+    int const k_max = s + l;
+    // S's coefficients in the order they are added, as (sr, sr) and (-si, si).
+    HWY_ALIGN double sr[(N > 0 ? N : court) * lanes_max], sx[(N > 0 ? N : court) * lanes_max];
+    for (int e = 0; e < termes; ++e) {
+        complexe const c = sc[s_est_a ? e : s - e];
+        V const i = hn::Set(d, c.img());
+        hn::Store(hn::Set(d, c.reel()), d, sr + e * v);
+        hn::Store(hn::OddEven(i, hn::Neg(i)), d, sx + e * v);
+    }
+    // The e-th term of r's coefficient k comes from L's coefficient k - t,
+    // found 2(s - t) doubles after L's coefficient k - s.
+    int const decalage = s_est_a ? 2 * s : 0;
+    int const pas_e = s_est_a ? -2 : 2;
+    HWY_ALIGN double copie[2 * (court - 1 + pas_max)];
+    HWY_ALIGN double reste[2 * pas_max];
+    for (int k0 = 0; k0 <= k_max; k0 += pas) {
+        // L's coefficients k0 - s to k0 + pas - 1, from L itself or the copy.
+        double const* x = copie;
+        if (k0 - s >= 0 && k0 + pas - 1 <= l) {
+            x = reinterpret_cast<double const*>(lc + (k0 - s));
+        } else {
+            for (int u = 0; u < s + pas; ++u) {
+                int const w = k0 - s + u;
+                bool const dedans = 0 <= w && w <= l;
+                copie[2 * u] = dedans ? lc[w].reel() : 0.0;
+                copie[2 * u + 1] = dedans ? lc[w].img() : 0.0;
+            }
+        }
+        V a0 = hn::Zero(d), a1 = a0, a2 = a0, a3 = a0;
+        double const* p = x + decalage;
+        HWY_UNROLL(4)
+        for (int e = 0; e < termes; ++e, p += pas_e) {
+            V const vr = hn::Load(d, sr + e * v), vx = hn::Load(d, sx + e * v);
+            auto terme = [&](V& acc, int o) {
+                V xv = hn::LoadU(d, p + o);
+                en_registre(xv);
+                acc = hn::Add(acc, hn::Add(hn::Mul(vr, xv), hn::Mul(vx, hn::Reverse2(d, xv))));
+            };
+            terme(a0, 0);
+            terme(a1, v);
+            terme(a2, 2 * v);
+            terme(a3, 3 * v);
+        }
+        auto* const z = k0 + pas - 1 <= k_max ? reinterpret_cast<double*>(r + k0) : reste;
+        hn::StoreU(a0, d, z);
+        hn::StoreU(a1, d, z + v);
+        hn::StoreU(a2, d, z + 2 * v);
+        hn::StoreU(a3, d, z + 3 * v);
+        if (z == reste)
+            for (int c = 0; k0 + c <= k_max; ++c)
+                r[k0 + c] = complexe(reste[2 * c], reste[2 * c + 1]);
+    }
+}
+
 void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
     using D = hn::ScalableTag<double>;
     D const d;
-    using V = hn::Vec<D>;
     int const v = static_cast<int>(hn::Lanes(d));
     int const bloc = 4 * v; // coefficients of r held in the accumulators
     bool const s_est_a = m <= n;
@@ -96,6 +227,22 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
     complexe const* const lc = s_est_a ? b : a;
     int const s = s_est_a ? m : n; // degree of S
     int const l = s_est_a ? n : m; // degree of L
+    if (s < 0)
+        return; // an operand of degree -1 has no coefficient: no term at all
+    if (s < court && v >= 2) {
+        switch (s) {
+        case 0:
+            return produit_court<1>(d, sc, s, lc, l, s_est_a, r);
+        case 1:
+            return produit_court<2>(d, sc, s, lc, l, s_est_a, r);
+        case 2:
+            return produit_court<3>(d, sc, s, lc, l, s_est_a, r);
+        case 3:
+            return produit_court<4>(d, sc, s, lc, l, s_est_a, r);
+        default:
+            return produit_court<0>(d, sc, s, lc, l, s_est_a, r);
+        }
+    }
     int const k_max = m + n;
     HWY_ALIGN double fr[groupe + bloc_t + bloc_max], fi[groupe + bloc_t + bloc_max];
     HWY_ALIGN double tr[bloc_max], ti[bloc_max];
@@ -114,52 +261,43 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
             for (int k0 = g0; k0 <= g1; k0 += bloc) {
                 int const valides = std::min(bloc, k_max - k0 + 1);
                 // The block's sums so far: still 0 + 0i on the first pass.
-                V ar0 = hn::Zero(d), ar1 = ar0, ar2 = ar0, ar3 = ar0;
-                V ai0 = ar0, ai1 = ar0, ai2 = ar0, ai3 = ar0;
+                sommes<D> acc;
+                acc.r0 = acc.r1 = acc.r2 = acc.r3 = hn::Zero(d);
+                acc.i0 = acc.i1 = acc.i2 = acc.i3 = hn::Zero(d);
                 if (passe > 0) {
                     remplit(d, r + k0, valides - 1, 0, bloc, tr, ti);
-                    ar0 = hn::Load(d, tr);
-                    ar1 = hn::Load(d, tr + v);
-                    ar2 = hn::Load(d, tr + 2 * v);
-                    ar3 = hn::Load(d, tr + 3 * v);
-                    ai0 = hn::Load(d, ti);
-                    ai1 = hn::Load(d, ti + v);
-                    ai2 = hn::Load(d, ti + 2 * v);
-                    ai3 = hn::Load(d, ti + 3 * v);
+                    acc.r0 = hn::Load(d, tr);
+                    acc.r1 = hn::Load(d, tr + v);
+                    acc.r2 = hn::Load(d, tr + 2 * v);
+                    acc.r3 = hn::Load(d, tr + 3 * v);
+                    acc.i0 = hn::Load(d, ti);
+                    acc.i1 = hn::Load(d, ti + v);
+                    acc.i2 = hn::Load(d, ti + 2 * v);
+                    acc.i3 = hn::Load(d, ti + 3 * v);
                 }
                 // The coefficients of S that reach this block.
                 int const bas = std::max(t0, k0 - l);
                 int const haut = std::min(t1, k0 + bloc - 1);
-                for (int e = 0; e <= haut - bas; ++e) {
-                    int const t = s_est_a ? bas + e : haut - e;
-                    V const sr = hn::Set(d, sc[t].reel()), si = hn::Set(d, sc[t].img());
-                    double const* const pr = fr + (k0 - t - u0);
-                    double const* const pi = fi + (k0 - t - u0);
-                    auto terme = [&](V& acc_r, V& acc_i, int o) {
-                        V const lr = hn::LoadU(d, pr + o), li = hn::LoadU(d, pi + o);
-                        acc_r = hn::Add(acc_r, hn::Sub(hn::Mul(sr, lr), hn::Mul(si, li)));
-                        acc_i = hn::Add(acc_i, hn::Add(hn::Mul(si, lr), hn::Mul(sr, li)));
-                    };
-                    terme(ar0, ai0, 0);
-                    terme(ar1, ai1, v);
-                    terme(ar2, ai2, 2 * v);
-                    terme(ar3, ai3, 3 * v);
-                }
+                int const o = k0 - u0;
+                if (s_est_a)
+                    termes<1>(d, sc + bas, fr + o - bas, fi + o - bas, haut - bas + 1, acc);
+                else
+                    termes<-1>(d, sc + haut, fr + o - haut, fi + o - haut, haut - bas + 1, acc);
                 if (valides == bloc) {
                     double* const z = reinterpret_cast<double*>(r + k0);
-                    hn::StoreInterleaved2(ar0, ai0, d, z);
-                    hn::StoreInterleaved2(ar1, ai1, d, z + 2 * v);
-                    hn::StoreInterleaved2(ar2, ai2, d, z + 4 * v);
-                    hn::StoreInterleaved2(ar3, ai3, d, z + 6 * v);
+                    hn::StoreInterleaved2(acc.r0, acc.i0, d, z);
+                    hn::StoreInterleaved2(acc.r1, acc.i1, d, z + 2 * v);
+                    hn::StoreInterleaved2(acc.r2, acc.i2, d, z + 4 * v);
+                    hn::StoreInterleaved2(acc.r3, acc.i3, d, z + 6 * v);
                 } else {
-                    hn::Store(ar0, d, tr);
-                    hn::Store(ar1, d, tr + v);
-                    hn::Store(ar2, d, tr + 2 * v);
-                    hn::Store(ar3, d, tr + 3 * v);
-                    hn::Store(ai0, d, ti);
-                    hn::Store(ai1, d, ti + v);
-                    hn::Store(ai2, d, ti + 2 * v);
-                    hn::Store(ai3, d, ti + 3 * v);
+                    hn::Store(acc.r0, d, tr);
+                    hn::Store(acc.r1, d, tr + v);
+                    hn::Store(acc.r2, d, tr + 2 * v);
+                    hn::Store(acc.r3, d, tr + 3 * v);
+                    hn::Store(acc.i0, d, ti);
+                    hn::Store(acc.i1, d, ti + v);
+                    hn::Store(acc.i2, d, ti + 2 * v);
+                    hn::Store(acc.i3, d, ti + 3 * v);
                     for (int c = 0; c < valides; ++c)
                         r[k0 + c] = complexe(tr[c], ti[c]);
                 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "produit_long.h"
 #include "verification/oracle.h"
 
 using namespace speciaux;
@@ -387,7 +388,8 @@ TYPED_TEST_P(PolynomeCommun, ProductsVisitTheWholeTriangle)
 // Products long enough for every path of the vector kernel: several passes
 // over the shorter operand, several windows of the result, blocks cut short
 // at the end, either operand the shorter; ordinary coefficients, and finite
-// extremes (signed zeros, subnormals, huge values) whose sums overflow.
+// extremes (signed zeros, subnormals, huge values) whose sums overflow. Short
+// operands, on every vector unit, are in cibles_test.cpp.
 TYPED_TEST_P(PolynomeCommun, LongProductsAsTheLiteralAlgorithm)
 {
     using P = TypeParam;
@@ -398,22 +400,9 @@ TYPED_TEST_P(PolynomeCommun, LongProductsAsTheLiteralAlgorithm)
         {1000, 1000, 0}, {0, 1000, 0}, {257, 256, 3}, {200, 301, 1}, {301, 200, 1},
     };
     oracle::hasard h(4096);
-    auto const tire = [&h](int degre, int sorte) {
-        P p(degre);
-        for (int i = 0; i <= degre; ++i) {
-            complexe c = h.paire(sorte, sorte);
-            while (!std::isfinite(c.reel()) || !std::isfinite(c.img()))
-                c = h.paire(sorte, sorte);
-            p.coef[i] = c;
-        }
-        return p;
-    };
-    for (auto const& t : table) {
-        P const p = tire(t.m, t.sorte);
-        P const q = tire(t.n, t.sorte);
-        EXPECT_TRUE(vaut(p * q, oracle::produit(oracle::depuis(p), oracle::depuis(q)).coef))
+    for (auto const& t : table)
+        EXPECT_TRUE(produit_comme_l_algorithme<P>(h, t.m, t.n, t.sorte))
             << "degrees " << t.m << " and " << t.n;
-    }
 }
 
 TYPED_TEST_P(PolynomeCommun, ConjugateFlipsEveryImaginaryPart)

@@ -1,0 +1,105 @@
+// The vector kernels on every unit this processor has, not only the widest,
+// which is all that dispatch would otherwise pick here: each narrower target
+// has lane counts, edges and fallbacks of its own, and must give the same
+// bits.
+#include <gtest/gtest.h>
+
+#include <hwy/targets.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "complexe_support.h"
+#include "polynome/polynome.h"
+#include "produit_long.h"
+#include "verification/oracle.h"
+
+namespace {
+
+using P = polynome<segment>;
+using namespace speciaux;
+
+class ChaqueCible : public ::testing::TestWithParam<std::int64_t> {
+  protected:
+    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
+    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
+};
+
+std::string nom(::testing::TestParamInfo<std::int64_t> const& info)
+{
+    return hwy::TargetName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cibles, ChaqueCible,
+                         ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()), nom);
+
+TEST_P(ChaqueCible, IsTheOneThatRuns)
+{
+    EXPECT_STREQ(mathvaleurs_detail::cible_du_produit(), hwy::TargetName(GetParam()));
+}
+
+// Short operands of 1 to 18 coefficients, on both sides of the length at
+// which the kernel changes method, against longer ones whose middle is
+// shorter than, equal to or longer than a few vectors; then long ones.
+// Ordinary coefficients, and finite extremes whose sums overflow.
+TEST_P(ChaqueCible, ProductsAsTheLiteralAlgorithm)
+{
+    struct cas {
+        int m, n, sorte;
+    };
+    std::vector<cas> table = {{129, 129, 0}, {300, 200, 3}, {200, 301, 1}, {1000, 17, 0}};
+    for (int s : {0, 1, 2, 3, 4, 7, 15, 16, 17})
+        for (int l : {s, s + 1, s + 3, s + 8, s + 9, 2 * s + 40, 300}) {
+            table.push_back({s, l, s % 2 ? 3 : 0});
+            table.push_back({l, s, s % 2 ? 1 : 0});
+        }
+    oracle::hasard h(2612);
+    for (auto const& t : table)
+        EXPECT_TRUE(produit_comme_l_algorithme<P>(h, t.m, t.n, t.sorte))
+            << "degrees " << t.m << " and " << t.n;
+}
+
+// One infinite or NaN part, at every place of arrays of every length up to a
+// few vectors, is seen; and on finite arrays, the largest magnitude and the
+// zero parts are what a plain loop finds.
+TEST_P(ChaqueCible, PassesSeeEveryPart)
+{
+    oracle::hasard h(1222);
+    for (int n = 0; n <= 37; ++n) {
+        std::vector<complexe> c(static_cast<std::size_t>(n));
+        for (complexe& x : c)
+            x = h.paire(0, 0);
+        EXPECT_TRUE(mathvaleurs_detail::tous_finis(c.data(), n)) << n;
+        for (int partie = 0; partie < 2 * n; ++partie)
+            for (double special : {inf, -inf, qnan}) {
+                std::vector<complexe> d = c;
+                complexe& x = d[static_cast<std::size_t>(partie / 2)];
+                x = partie % 2 ? complexe(x.reel(), special) : complexe(special, x.img());
+                EXPECT_FALSE(mathvaleurs_detail::tous_finis(d.data(), n)) << n << ", " << partie;
+                EXPECT_TRUE(mathvaleurs_detail::parcourt(d.data(), n).non_finie)
+                    << n << ", " << partie;
+            }
+        // Zero parts, of either sign, in one half then the other.
+        for (int nuls = 0; nuls < 3; ++nuls) {
+            std::vector<complexe> d = c;
+            double c_max = 0.0;
+            for (int k = 0; k < n; ++k) {
+                complexe& x = d[static_cast<std::size_t>(k)];
+                double const zero = k % 3 ? 0.0 : -0.0;
+                x = nuls == 1 ? complexe(zero, x.img()) : nuls == 2 ? complexe(x.reel(), zero) : x;
+                c_max = std::max({c_max, std::fabs(x.reel()), std::fabs(x.img())});
+            }
+            auto const q = mathvaleurs_detail::parcourt(d.data(), n);
+            EXPECT_FALSE(q.non_finie);
+            EXPECT_TRUE(memes_bits(q.c_max, c_max)) << n;
+            EXPECT_EQ(q.reels_nuls, n == 0 || nuls == 1) << n;
+            EXPECT_EQ(q.img_nuls, n == 0 || nuls == 2) << n;
+        }
+    }
+}
+
+} // namespace
