@@ -130,6 +130,23 @@ void points_et_degres(benchmark::internal::Benchmark* b)
 
 // products, of degrees (n, n) and (n, 1)
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The clock the products run at, for their cycles per multiply-add: a chain
+// of dependent integer additions takes one cycle each, whereas the frequency
+// the benchmark library reports is the nominal one, which turbo exceeds.
+constexpr int additions = 4000;
+void horloge(benchmark::State& etat)
+{
+    for (auto _ : etat) {
+        unsigned long x = 0;
+        for (int i = 0; i < additions / 4; ++i)
+            __asm__ volatile("add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0" : "+r"(x));
+        benchmark::DoNotOptimize(x);
+    }
+    etat.counters["additions"] = additions;
+}
+#endif
+
 int second_degre(benchmark::State const& etat) { return static_cast<int>(etat.range(1)); }
 
 // Labelled with the vector unit the product kernel runs on.
@@ -412,6 +429,9 @@ BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 
 #define DEGRES_PRODUIT                                                                             \
     ArgsProduct({{8, 64, 512}, {1}})->Args({1, 512})->Args({8, 8})->Args({64, 64})->Args({512, 512})
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+BENCHMARK(horloge);
+#endif
 BENCHMARK(produit_bibliotheque)->DEGRES_PRODUIT->Args({4096, 4096});
 BENCHMARK(produit_oracle)->DEGRES_PRODUIT;
 BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT->Args({4096, 4096});

@@ -22,12 +22,14 @@ def lire(chemin):
     temps = defaultdict(lambda: float("inf"))
     compteurs = {}
     donnees = json.load(open(chemin))
-    MHZ[0] = donnees.get("context", {}).get("mhz_per_cpu", 0.0)
     for b in donnees["benchmarks"]:
         if b.get("run_type") != "iteration":
             continue
         nom = b["run_name"]
         temps[nom] = min(temps[nom], b["real_time"])
+        if nom == "horloge":
+            # One cycle an addition: the fastest run is the clock's period.
+            MHZ[0] = max(MHZ[0], b["additions"] / b["real_time"] * 1000)
         if "allocations" in b:
             compteurs[nom] = b["allocations"]
         if nom.startswith("produit_bibliotheque") and b.get("label"):
@@ -93,7 +95,7 @@ def rapport(temps, compteurs):
         nom = f"produit_bibliotheque/{n}/{m}"
         if nom in temps:
             ns = temps[nom] / ((n + 1) * (m + 1))
-            cycles = f", {ns * MHZ[0] / 1000:.2f} cycles at {MHZ[0]:.0f} MHz" if MHZ[0] else ""
+            cycles = f", {ns * MHZ[0] / 1000:.2f} cycles at {MHZ[0]:.0f} MHz, measured" if MHZ[0] else ""
             print(f"  ({n}, {m}): {ns:.3f} ns per complex multiply-add{cycles}")
     print(f"{'ratio':<{largeur}}  value  target")
     for q, v, t in lignes:
@@ -104,13 +106,24 @@ def rapport(temps, compteurs):
         print(f"  {nom.removeprefix('allocations_'):<24} {compteurs[nom]:g}")
 
 
+def habille(axe, taille, **reglages):
+    """Scales, labels and legend, or nothing at all where a filtered run left
+    the panel without data (a log scale of nothing cannot be drawn)."""
+    if not any(len(ligne.get_xdata()) for ligne in axe.lines):
+        axe.set_visible(False)
+        return
+    axe.set(**reglages)
+    axe.grid(True, which="both", alpha=0.3)
+    axe.legend(fontsize=taille)
+
+
 def courbes(temps, image):
     fig, (ev, pr, ce) = plt.subplots(1, 3, figsize=(16, 4.5))
     for nom, etiquette in (("evaluation_bibliotheque", "this library"), ("evaluation_oracle", "literal algorithm"),
                            ("evaluation_horner_std", "Horner, std::complex")):
         n = [d for d in (8, 64, 512, 4096) if f"{nom}/{d}" in temps]
         ev.plot(n, [temps[f"{nom}/{d}"] for d in n], marker="o", label=etiquette)
-    ev.set(xscale="log", yscale="log", xlabel="degree", ylabel="ns per evaluation", title="Evaluation")
+    habille(ev, 8, xscale="log", yscale="log", xlabel="degree", ylabel="ns per evaluation", title="Evaluation")
     # One colour a peer: solid for (n, n), dashed for (n, 1).
     for couleur, (nom, etiquette) in enumerate((("produit_bibliotheque", "this library"),
                                                  ("produit_oracle", "literal algorithm"),
@@ -121,21 +134,17 @@ def courbes(temps, image):
             if n:
                 pr.plot(n, [temps[f"{nom}/{d}/{m or d}"] for d in n], style, marker="o", color=f"C{couleur}",
                         label=f"{etiquette}, (n, {'n' if m is None else 1})")
-    pr.set(xscale="log", yscale="log", xlabel="n", ylabel="ns per product", title="Product")
+    habille(pr, 7, xscale="log", yscale="log", xlabel="n", ylabel="ns per product", title="Product")
     for z, (nom_z, module) in enumerate(POINTS_CERCLE):
         n = [d for d in DEGRES_CERCLE if f"evaluation_cercle/{d}/{z}" in temps]
         if n:
             ce.plot(n, [temps[f"evaluation_cercle/{d}/{z}"] / temps[f"evaluation_cercle_horner/{d}/{z}"] for d in n],
                     marker="o", label=f"z = {nom_z} (|z| = {module:g})")
-    ce.axhline(1.0, color="grey", linewidth=0.8)
-    ce.axhline(0.3, color="grey", linewidth=0.8, linestyle="--")
-    ce.set(xscale="log", xlabel="degree", ylabel="library / Horner on std::complex",
-           title="Evaluation inside, on and outside |z| = 1")
-    for a in (ev, pr, ce):
-        a.grid(True, which="both", alpha=0.3)
-    ev.legend(fontsize=8)
-    pr.legend(fontsize=7)
-    ce.legend(fontsize=7)
+    habille(ce, 7, xscale="log", xlabel="degree", ylabel="library / Horner on std::complex",
+            title="Evaluation inside, on and outside |z| = 1")
+    if ce.lines:
+        ce.axhline(1.0, color="grey", linewidth=0.8)
+        ce.axhline(0.3, color="grey", linewidth=0.8, linestyle="--")
     fig.tight_layout()
     fig.savefig(image, dpi=110)
 

@@ -134,38 +134,35 @@ HWY_INLINE void termes(D d, complexe const* st, double const* pr, double const* 
     }
 }
 
-// A short S, of at most `court` coefficients: the window and the passes
-// would cost more than its terms. The lanes then take the numbers as they lie
-// in memory, V/2 complex numbers a vector, real parts in the even lanes. With
-// x = (xr, xi) a coefficient of L, x' = (xi, xr) its parts swapped within
-// their pair, and for S's coefficient (sr, si) the vectors (sr, sr) and
-// (-si, si), a term is
+// A short S, of N <= 4 coefficients: the window and the passes would cost
+// more than its terms (measured: from 5 coefficients on, they cost less). The
+// lanes then take the numbers as they lie in memory, V/2 complex numbers a
+// vector, real parts in the even lanes. With x = (xr, xi) a coefficient of
+// L, x' = (xi, xr) its parts swapped within their pair, and for S's
+// coefficient (sr, si) the vectors (sr, sr) and (-si, si), a term is
 //   (sr, sr)·x + (-si, si)·x' = (sr·xr + (-si)·xi, sr·xi + si·xr),
 // complexe's product to the bit: (-si)·xi is exactly -(si·xi), since
 // rounding to nearest is symmetric, y + (-z) is y - z by definition, and
 // products and the two addends of the imaginary part commute.
 //
 // Four vectors of r at a time receive all of S's terms, in ascending t when S
-// is a and descending when S is b, which is ascending i. Where they reach past
-// either end of L, they read a copy padded with zeros, as the window does.
-constexpr int court = 16;
-
-// N > 0: S has N coefficients, known at compile time so that the loop over
-// them unrolls and their vectors stay in registers; N = 0: s + 1 of them.
+// is a and descending when S is b, which is ascending i. N is known at
+// compile time, so the loop over S unrolls and S's vectors stay in
+// registers. Where the four vectors reach past either end of L, they read a
+// copy padded with zeros, as the window does.
 template <int N, class D>
-void produit_court(D d, complexe const* sc, int s, complexe const* lc, int l, bool s_est_a,
-                   complexe* r)
+void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_est_a, complexe* r)
 {
     using V = hn::Vec<D>;
+    constexpr int s = N - 1;
     constexpr int lanes_max = static_cast<int>(hn::MaxLanes(d));
     constexpr int pas_max = 2 * lanes_max; // a step's complex numbers, at most
     int const v = static_cast<int>(hn::Lanes(d));
     int const pas = 2 * v; // 4 vectors of V/2 complex numbers
-    int const termes = N > 0 ? N : s + 1;
     int const k_max = s + l;
     // S's coefficients in the order they are added, as (sr, sr) and (-si, si).
-    HWY_ALIGN double sr[(N > 0 ? N : court) * lanes_max], sx[(N > 0 ? N : court) * lanes_max];
-    for (int e = 0; e < termes; ++e) {
+    HWY_ALIGN double sr[N * lanes_max], sx[N * lanes_max];
+    for (int e = 0; e < N; ++e) {
         complexe const c = sc[s_est_a ? e : s - e];
         V const i = hn::Set(d, c.img());
         hn::Store(hn::Set(d, c.reel()), d, sr + e * v);
@@ -175,7 +172,7 @@ void produit_court(D d, complexe const* sc, int s, complexe const* lc, int l, bo
     // found 2(s - t) doubles after L's coefficient k - s.
     int const decalage = s_est_a ? 2 * s : 0;
     int const pas_e = s_est_a ? -2 : 2;
-    HWY_ALIGN double copie[2 * (court - 1 + pas_max)];
+    HWY_ALIGN double copie[2 * (s + pas_max)];
     HWY_ALIGN double reste[2 * pas_max];
     for (int k0 = 0; k0 <= k_max; k0 += pas) {
         // L's coefficients k0 - s to k0 + pas - 1, from L itself or the copy.
@@ -193,7 +190,7 @@ void produit_court(D d, complexe const* sc, int s, complexe const* lc, int l, bo
         V a0 = hn::Zero(d), a1 = a0, a2 = a0, a3 = a0;
         double const* p = x + decalage;
         HWY_UNROLL(4)
-        for (int e = 0; e < termes; ++e, p += pas_e) {
+        for (int e = 0; e < N; ++e, p += pas_e) {
             V const vr = hn::Load(d, sr + e * v), vx = hn::Load(d, sx + e * v);
             auto terme = [&](V& acc, int o) {
                 V xv = hn::LoadU(d, p + o);
@@ -229,18 +226,16 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
     int const l = s_est_a ? n : m; // degree of L
     if (s < 0)
         return; // an operand of degree -1 has no coefficient: no term at all
-    if (s < court && v >= 2) {
+    if (v >= 2 && s <= 3) {
         switch (s) {
         case 0:
-            return produit_court<1>(d, sc, s, lc, l, s_est_a, r);
+            return produit_court<1>(d, sc, lc, l, s_est_a, r);
         case 1:
-            return produit_court<2>(d, sc, s, lc, l, s_est_a, r);
+            return produit_court<2>(d, sc, lc, l, s_est_a, r);
         case 2:
-            return produit_court<3>(d, sc, s, lc, l, s_est_a, r);
-        case 3:
-            return produit_court<4>(d, sc, s, lc, l, s_est_a, r);
+            return produit_court<3>(d, sc, lc, l, s_est_a, r);
         default:
-            return produit_court<0>(d, sc, s, lc, l, s_est_a, r);
+            return produit_court<4>(d, sc, lc, l, s_est_a, r);
         }
     }
     int const k_max = m + n;

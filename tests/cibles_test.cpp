@@ -43,7 +43,7 @@ TEST_P(ChaqueCible, IsTheOneThatRuns)
 }
 
 // Short operands of 1 to 18 coefficients, on both sides of the length at
-// which the kernel changes method, against longer ones whose middle is
+// which the kernel changes method (4), against longer ones whose middle is
 // shorter than, equal to or longer than a few vectors; then long ones.
 // Ordinary coefficients, and finite extremes whose sums overflow.
 TEST_P(ChaqueCible, ProductsAsTheLiteralAlgorithm)
