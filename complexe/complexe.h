@@ -109,15 +109,16 @@ class MATHVALEURS_EXPORT arret_evaluation {
     double c_max_ = 0.0;      // the largest magnitude of a part of the tail
 };
 
-// r = a·b for polynomials of degrees m and n whose coefficients are all
-// finite: r, of m + n + 1 coefficients, starts at 0 + 0i, and each of its
-// coefficients receives a[i]·b[k - i] in ascending i, with complexe's product
-// and sum, as the plain loop would give them. Runs on the widest vector unit
-// of the processor (produit_noyau.cpp).
-MATHVALEURS_EXPORT void produit_fini(complexe const* a, int m, complexe const* b, int n,
+// r = a·b for polynomials of degrees m and n: r, of m + n + 1 coefficients,
+// starts at 0 + 0i, and each of its coefficients receives a[i]·b[k - i] in
+// ascending i, with complexe's product and sum, as the plain loop would give
+// them. Runs on the widest vector unit of the processor
+// (produit_noyau.cpp). Only when every coefficient of a and b is finite: it
+// returns false and leaves r alone otherwise.
+MATHVALEURS_EXPORT bool produit_fini(complexe const* a, int m, complexe const* b, int n,
                                      complexe* r);
 
-// What one vector pass over c[0] to c[n - 1] finds (parcours_noyau.cpp).
+// What one vector pass over c[0] to c[n - 1] finds (parcours-inl.h).
 struct queue {
     double c_max;    // the largest magnitude of a part
     bool non_finie;  // a part is infinite or NaN
@@ -125,10 +126,6 @@ struct queue {
     bool img_nuls;   // every imaginary part is a signed zero
 };
 MATHVALEURS_EXPORT queue parcourt(complexe const* c, int n);
-
-// No part of c[0] to c[n - 1] is infinite or NaN: the same pass, computing
-// that alone.
-MATHVALEURS_EXPORT bool tous_finis(complexe const* c, int n);
 
 // The vector unit produit_fini runs on, as Highway names it ("AVX2", ...).
 MATHVALEURS_EXPORT char const* cible_du_produit();

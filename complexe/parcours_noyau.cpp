@@ -1,99 +1,16 @@
-// One pass over an array of complexe, one kernel in Highway's dispatch
-// pattern, like the product's. For each part x, without its sign, the plain
-// loop at the end computes:
-//   c_max     the largest |x|;
-//   non_finie whether some x is infinite or NaN;
-//   reels_nuls, img_nuls  whether every real, or every imaginary, part is a
-//             signed zero (an OR of the bits of |x| that stays 0).
-// The lanes take the parts as they lie in memory, real and imaginary
-// alternating, so that a lane's parity is its part's. |x| - |x| is +0 for a
-// finite x and NaN otherwise, so an OR of those holds a NaN exactly when some
-// part is not finite (the maximum alone would miss a NaN). No multiplication,
-// so nothing to fuse.
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-
-#include "complexe/complexe.h"
-
+// The pass over an array of complexe that evaluation uses to decide when to
+// stop (parcours-inl.h), in Highway's dispatch pattern, like the product.
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "complexe/parcours_noyau.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
+#include "complexe/parcours-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
-namespace hn = hwy::HWY_NAMESPACE;
-
-// With `tout` false only non_finie is computed, for the product's check of its
-// operands, which needs nothing else: half the work per part, and four parts
-// in flight a lane.
-template <bool tout>
-queue parcours(complexe const* c, int n)
-{
-    hn::ScalableTag<double> const d;
-    auto const v = static_cast<std::ptrdiff_t>(hn::Lanes(d));
-    // The parts as an array of 2n doubles, read from the address of the
-    // first, a standard-layout complexe's real part.
-    auto const* const x = reinterpret_cast<double const*>(c);
-    std::ptrdiff_t const parts = 2 * static_cast<std::ptrdiff_t>(n);
-    double c_max = 0.0;
-    bool non_finie = false;
-    std::uint64_t ou[2] = {0, 0}; // real parts, imaginary parts
-    std::ptrdiff_t p = 0;
-    if (v >= 2) { // an even number of lanes: lane parity is part parity
-        auto m0 = hn::Zero(d), m1 = m0, ou0 = m0, ou1 = m0, nan0 = m0, nan1 = m0;
-        if constexpr (!tout) {
-            auto nan2 = m0, nan3 = m0;
-            for (; p + 4 * v <= parts; p += 4 * v) {
-                auto const a = hn::LoadU(d, x + p), b = hn::LoadU(d, x + p + v);
-                auto const e = hn::LoadU(d, x + p + 2 * v), f = hn::LoadU(d, x + p + 3 * v);
-                nan0 = hn::Or(nan0, hn::Sub(a, a));
-                nan1 = hn::Or(nan1, hn::Sub(b, b));
-                nan2 = hn::Or(nan2, hn::Sub(e, e));
-                nan3 = hn::Or(nan3, hn::Sub(f, f));
-            }
-            nan0 = hn::Or(nan0, nan2);
-            nan1 = hn::Or(nan1, nan3);
-        }
-        for (; p + 2 * v <= parts; p += 2 * v) {
-            auto const a = hn::Abs(hn::LoadU(d, x + p)), b = hn::Abs(hn::LoadU(d, x + p + v));
-            nan0 = hn::Or(nan0, hn::Sub(a, a));
-            nan1 = hn::Or(nan1, hn::Sub(b, b));
-            if constexpr (tout) {
-                m0 = hn::Max(m0, a);
-                m1 = hn::Max(m1, b);
-                ou0 = hn::Or(ou0, a);
-                ou1 = hn::Or(ou1, b);
-            }
-        }
-        non_finie = !hn::AllFalse(d, hn::IsNaN(hn::Or(nan0, nan1)));
-        if constexpr (tout) {
-            c_max = hn::GetLane(hn::MaxOfLanes(d, hn::Max(m0, m1)));
-            HWY_ALIGN double lanes[hn::MaxLanes(d)];
-            hn::Store(hn::Or(ou0, ou1), d, lanes);
-            for (std::ptrdiff_t k = 0; k < v; ++k) {
-                std::uint64_t b;
-                std::memcpy(&b, &lanes[k], sizeof b);
-                ou[k & 1] |= b;
-            }
-        }
-    }
-    for (; p < parts; ++p) {
-        double const a = std::fabs(x[p]);
-        non_finie = non_finie || !std::isfinite(a);
-        c_max = std::max(c_max, a);
-        std::uint64_t b;
-        std::memcpy(&b, &a, sizeof b);
-        ou[p & 1] |= b;
-    }
-    return {c_max, non_finie || std::isinf(c_max), ou[0] == 0, ou[1] == 0};
-}
 
 queue Parcourt(complexe const* c, int n) { return parcours<true>(c, n); }
-bool Finis(complexe const* c, int n) { return !parcours<false>(c, n).non_finie; }
 
 } // namespace mathvaleurs_detail::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
@@ -102,10 +19,8 @@ HWY_AFTER_NAMESPACE();
 namespace mathvaleurs_detail {
 
 HWY_EXPORT(Parcourt);
-HWY_EXPORT(Finis);
 
 queue parcourt(complexe const* c, int n) { return HWY_DYNAMIC_DISPATCH(Parcourt)(c, n); }
-bool tous_finis(complexe const* c, int n) { return HWY_DYNAMIC_DISPATCH(Finis)(c, n); }
 
 } // namespace mathvaleurs_detail
 #endif

@@ -27,8 +27,8 @@
 // goes down. The padding of the window adds terms a·(+0) or (+0)·b, which are
 // signed zeros: a sum that starts at +0 never becomes -0 in round-to-nearest,
 // and adding a signed zero to anything else leaves it as it is, so they
-// change no bit, for finite coefficients, which is why the caller keeps the
-// non-finite case to itself.
+// change no bit, for finite coefficients, which is why Produit checks them
+// first and leaves the non-finite case to the caller.
 //
 // A short S (produit_court) takes another layout of the lanes, with the same
 // order and the same padding argument.
@@ -43,6 +43,8 @@
 #define HWY_TARGET_INCLUDE "complexe/produit_noyau.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
+
+#include "complexe/parcours-inl.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
@@ -193,8 +195,11 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
         for (int e = 0; e < N; ++e, p += pas_e) {
             V const vr = hn::Load(d, sr + e * v), vx = hn::Load(d, sx + e * v);
             auto terme = [&](V& acc, int o) {
-                V xv = hn::LoadU(d, p + o);
-                en_registre(xv);
+                // Not held in a register, unlike the window's parts: folded
+                // into the product and the swap, the load costs two reads
+                // but one instruction less, and here the instructions, not
+                // the load ports, are what runs out.
+                V const xv = hn::LoadU(d, p + o);
                 acc = hn::Add(acc, hn::Add(hn::Mul(vr, xv), hn::Mul(vx, hn::Reverse2(d, xv))));
             };
             terme(a0, 0);
@@ -202,18 +207,19 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
             terme(a2, 2 * v);
             terme(a3, 3 * v);
         }
-        auto* const z = k0 + pas - 1 <= k_max ? reinterpret_cast<double*>(r + k0) : reste;
+        bool const entier = k0 + pas - 1 <= k_max;
+        double* const z = entier ? reinterpret_cast<double*>(r + k0) : reste;
         hn::StoreU(a0, d, z);
         hn::StoreU(a1, d, z + v);
         hn::StoreU(a2, d, z + 2 * v);
         hn::StoreU(a3, d, z + 3 * v);
-        if (z == reste)
+        if (!entier)
             for (int c = 0; k0 + c <= k_max; ++c)
                 r[k0 + c] = complexe(reste[2 * c], reste[2 * c + 1]);
     }
 }
 
-void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
+void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
     using D = hn::ScalableTag<double>;
     D const d;
@@ -239,7 +245,10 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
         }
     }
     int const k_max = m + n;
-    HWY_ALIGN double fr[groupe + bloc_t + bloc_max], fi[groupe + bloc_t + bloc_max];
+    // A window holds up to groupe + bloc - 1 coefficients of r, and the
+    // t1 - t0 + bloc of L beside them.
+    constexpr int fenetre = groupe + bloc_t + 2 * bloc_max;
+    HWY_ALIGN double fr[fenetre], fi[fenetre];
     HWY_ALIGN double tr[bloc_max], ti[bloc_max];
     int const passes = s / bloc_t + 1;
     for (int passe = 0; passe < passes; ++passe) {
@@ -247,8 +256,13 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
         int const q = s_est_a ? passe : passes - 1 - passe;
         int const t0 = q * bloc_t;
         int const t1 = std::min(s, t0 + bloc_t - 1);
-        for (int g0 = t0; g0 <= std::min(k_max, t1 + l); g0 += groupe) {
-            int const g1 = std::min(k_max, g0 + groupe - 1);
+        int const fin = std::min(k_max, t1 + l); // the last coefficient of r they reach
+        for (int g0 = t0, g1 = 0; g0 <= fin; g0 = g1 + 1) {
+            // A window less than a block short of the end takes the end too:
+            // a window of its own would cost a fill for a few terms.
+            g1 = std::min(fin, g0 + groupe - 1);
+            if (fin - g1 < bloc)
+                g1 = fin;
             // The window: L's coefficients g0 - t1 on, zero outside 0..l.
             int const u0 = g0 - t1;
             int const largeur = g1 - g0 + 1 + (t1 - t0) + bloc;
@@ -303,12 +317,22 @@ void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
 
 #else
 
-void Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
+void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
     produit_scalaire(a, m, b, n, r);
 }
 
 #endif
+
+// The padding terms change no bit only when every coefficient is finite: the
+// caller visits the whole triangle otherwise.
+bool Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
+{
+    if (parcours<false>(a, m + 1).non_finie || parcours<false>(b, n + 1).non_finie)
+        return false;
+    calcule(a, m, b, n, r);
+    return true;
+}
 
 char const* Cible() { return hwy::TargetName(HWY_TARGET); }
 
@@ -321,9 +345,9 @@ namespace mathvaleurs_detail {
 HWY_EXPORT(Produit);
 HWY_EXPORT(Cible);
 
-void produit_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
+bool produit_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
-    HWY_DYNAMIC_DISPATCH(Produit)(a, m, b, n, r);
+    return HWY_DYNAMIC_DISPATCH(Produit)(a, m, b, n, r);
 }
 
 char const* cible_du_produit() { return HWY_DYNAMIC_DISPATCH(Cible)(); }

@@ -163,8 +163,8 @@ class polynome_base {
     // visited by produit_fini, on the processor's vector unit: its lanes run
     // over independent coefficients, and each coefficient still receives its
     // terms in ascending i.
-    // An infinite or NaN coefficient times a padding zero is NaN, so then the
-    // whole triangle is visited.
+    // An infinite or NaN coefficient times a padding zero is NaN: produit_fini
+    // then declines, and the whole triangle is visited.
     P operator*(P q) const
     {
         int const m = degre_lu();
@@ -177,13 +177,10 @@ class polynome_base {
         P r(degre_possible(k));
         if (m > k || n > k)
             refuse();
-        if (fini() && q.fini()) {
-            mathvaleurs_detail::produit_fini(lus(), m, q.lus(), n, r.coef);
-        } else {
+        if (!mathvaleurs_detail::produit_fini(lus(), m, q.lus(), n, r.coef))
             for (int c = 0; c <= k; ++c)
                 for (int i = 0; i <= c; ++i)
                     r.coef[c] = r.coef[c] + lu(i) * q.lu(c - i);
-        }
         return r;
     }
 
@@ -265,9 +262,6 @@ class polynome_base {
     // Coefficient i as read: 0 + 0i above the degree (the padding of a
     // conversion upwards) and in the array-less state.
     complexe lu(int i) const { return coef && i <= degre ? coef[i] : complexe(); }
-
-    // No coefficient is infinite or NaN.
-    bool fini() const { return mathvaleurs_detail::tous_finis(lus(), degre_lu() + 1); }
 
   private:
     // Terms debut to fin of the evaluation: puissance = puissance·z, then

@@ -73,13 +73,17 @@ TEST_P(ChaqueCible, PassesSeeEveryPart)
         std::vector<complexe> c(static_cast<std::size_t>(n));
         for (complexe& x : c)
             x = h.paire(0, 0);
-        EXPECT_TRUE(mathvaleurs_detail::tous_finis(c.data(), n)) << n;
+        // The product declines exactly when a part is not finite.
+        complexe const un(1, 0);
+        std::vector<complexe> r(static_cast<std::size_t>(n) + 1);
+        EXPECT_TRUE(mathvaleurs_detail::produit_fini(c.data(), n - 1, &un, 0, r.data())) << n;
         for (int partie = 0; partie < 2 * n; ++partie)
             for (double special : {inf, -inf, qnan}) {
                 std::vector<complexe> d = c;
                 complexe& x = d[static_cast<std::size_t>(partie / 2)];
                 x = partie % 2 ? complexe(x.reel(), special) : complexe(special, x.img());
-                EXPECT_FALSE(mathvaleurs_detail::tous_finis(d.data(), n)) << n << ", " << partie;
+                EXPECT_FALSE(mathvaleurs_detail::produit_fini(&un, 0, d.data(), n - 1, r.data()))
+                    << n << ", " << partie;
                 EXPECT_TRUE(mathvaleurs_detail::parcourt(d.data(), n).non_finie)
                     << n << ", " << partie;
             }
