@@ -86,7 +86,7 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
         fr[p] = fi[p] = 0.0;
     for (; p + v <= largeur && u0 + p + v - 1 <= dernier; p += v) {
         hn::Vec<D> re, im;
-        hn::LoadInterleaved2(d, reinterpret_cast<double const*>(x + u0 + p), re, im);
+        hn::LoadInterleaved2(d, reinterpret_cast<double const*>(x + (u0 + p)), re, im);
         hn::StoreU(re, d, fr + p);
         hn::StoreU(im, d, fi + p);
     }
@@ -118,10 +118,13 @@ HWY_INLINE void termes(D d, complexe const* st, double const* pr, double const* 
 {
     using V = hn::Vec<D>;
     int const v = static_cast<int>(hn::Lanes(d));
-    for (; combien > 0; --combien, st += pas, pr -= pas, pi -= pas) {
-        V const sr = hn::Set(d, st->reel()), si = hn::Set(d, st->img());
+    // Indices, not stepped pointers: a pointer stepped past the last term
+    // would leave its array.
+    for (int e = 0; e < combien; ++e) {
+        complexe const c = st[e * pas];
+        V const sr = hn::Set(d, c.reel()), si = hn::Set(d, c.img());
         auto terme = [&](V& acc_r, V& acc_i, int o) {
-            V lr = hn::LoadU(d, pr + o), li = hn::LoadU(d, pi + o);
+            V lr = hn::LoadU(d, pr + (o - e * pas)), li = hn::LoadU(d, pi + (o - e * pas));
             // Each part is read once into a register for its two products;
             // folded into both, the loads outnumber what the load ports take.
             en_registre(lr);
@@ -190,9 +193,9 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
             }
         }
         V a0 = hn::Zero(d), a1 = a0, a2 = a0, a3 = a0;
-        double const* p = x + decalage;
         HWY_UNROLL(4)
-        for (int e = 0; e < N; ++e, p += pas_e) {
+        for (int e = 0; e < N; ++e) {
+            double const* const p = x + (decalage + e * pas_e);
             V const vr = hn::Load(d, sr + e * v), vx = hn::Load(d, sx + e * v);
             auto terme = [&](V& acc, int o) {
                 // Not held in a register, unlike the window's parts: folded
@@ -289,9 +292,9 @@ void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
                 int const haut = std::min(t1, k0 + bloc - 1);
                 int const o = k0 - u0;
                 if (s_est_a)
-                    termes<1>(d, sc + bas, fr + o - bas, fi + o - bas, haut - bas + 1, acc);
+                    termes<1>(d, sc + bas, fr + (o - bas), fi + (o - bas), haut - bas + 1, acc);
                 else
-                    termes<-1>(d, sc + haut, fr + o - haut, fi + o - haut, haut - bas + 1, acc);
+                    termes<-1>(d, sc + haut, fr + (o - haut), fi + (o - haut), haut - bas + 1, acc);
                 if (valides == bloc) {
                     double* const z = reinterpret_cast<double*>(r + k0);
                     hn::StoreInterleaved2(acc.r0, acc.i0, d, z);
