@@ -210,15 +210,22 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
             terme(a2, 2 * v);
             terme(a3, 3 * v);
         }
-        bool const entier = k0 + pas - 1 <= k_max;
-        double* const z = entier ? reinterpret_cast<double*>(r + k0) : reste;
-        hn::StoreU(a0, d, z);
-        hn::StoreU(a1, d, z + v);
-        hn::StoreU(a2, d, z + 2 * v);
-        hn::StoreU(a3, d, z + 3 * v);
-        if (!entier)
+        // Two branches, not one store to a chosen address: clang++ would
+        // otherwise choose each of the four addresses apart, every step.
+        if (k0 + pas - 1 <= k_max) {
+            auto* const z = reinterpret_cast<double*>(r + k0);
+            hn::StoreU(a0, d, z);
+            hn::StoreU(a1, d, z + v);
+            hn::StoreU(a2, d, z + 2 * v);
+            hn::StoreU(a3, d, z + 3 * v);
+        } else {
+            hn::Store(a0, d, reste);
+            hn::Store(a1, d, reste + v);
+            hn::Store(a2, d, reste + 2 * v);
+            hn::Store(a3, d, reste + 3 * v);
             for (int c = 0; k0 + c <= k_max; ++c)
                 r[k0 + c] = complexe(reste[2 * c], reste[2 * c + 1]);
+        }
     }
 }
 
