@@ -101,10 +101,37 @@ constexpr int bloc_t = 128;  // coefficients of S per pass
 constexpr int groupe = 128;  // coefficients of r per window
 constexpr int bloc_max = 32; // 4V complex numbers, V <= 8 lanes
 
-// The sums of one block of 4V coefficients of r, parts apart.
+// The sums of one block of 4V coefficients of r, parts apart: named, not an
+// array, so that they live in registers.
 template <class D>
 struct sommes {
     hn::Vec<D> r0, r1, r2, r3, i0, i1, i2, i3;
+
+    // From, or to, the parts of the block laid out apart, 4V doubles each.
+    void lit(D d, double const* pr, double const* pi)
+    {
+        int const v = static_cast<int>(hn::Lanes(d));
+        r0 = hn::Load(d, pr);
+        r1 = hn::Load(d, pr + v);
+        r2 = hn::Load(d, pr + 2 * v);
+        r3 = hn::Load(d, pr + 3 * v);
+        i0 = hn::Load(d, pi);
+        i1 = hn::Load(d, pi + v);
+        i2 = hn::Load(d, pi + 2 * v);
+        i3 = hn::Load(d, pi + 3 * v);
+    }
+    void ecrit(D d, double* pr, double* pi) const
+    {
+        int const v = static_cast<int>(hn::Lanes(d));
+        hn::Store(r0, d, pr);
+        hn::Store(r1, d, pr + v);
+        hn::Store(r2, d, pr + 2 * v);
+        hn::Store(r3, d, pr + 3 * v);
+        hn::Store(i0, d, pi);
+        hn::Store(i1, d, pi + v);
+        hn::Store(i2, d, pi + 2 * v);
+        hn::Store(i3, d, pi + 3 * v);
+    }
 };
 
 // Adds the terms of `combien` coefficients of S to the block, starting from
@@ -281,18 +308,12 @@ void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
                 int const valides = std::min(bloc, k_max - k0 + 1);
                 // The block's sums so far: still 0 + 0i on the first pass.
                 sommes<D> acc;
-                acc.r0 = acc.r1 = acc.r2 = acc.r3 = hn::Zero(d);
-                acc.i0 = acc.i1 = acc.i2 = acc.i3 = hn::Zero(d);
                 if (passe > 0) {
                     remplit(d, r + k0, valides - 1, 0, bloc, tr, ti);
-                    acc.r0 = hn::Load(d, tr);
-                    acc.r1 = hn::Load(d, tr + v);
-                    acc.r2 = hn::Load(d, tr + 2 * v);
-                    acc.r3 = hn::Load(d, tr + 3 * v);
-                    acc.i0 = hn::Load(d, ti);
-                    acc.i1 = hn::Load(d, ti + v);
-                    acc.i2 = hn::Load(d, ti + 2 * v);
-                    acc.i3 = hn::Load(d, ti + 3 * v);
+                    acc.lit(d, tr, ti);
+                } else {
+                    acc.r0 = acc.r1 = acc.r2 = acc.r3 = hn::Zero(d);
+                    acc.i0 = acc.i1 = acc.i2 = acc.i3 = hn::Zero(d);
                 }
                 // The coefficients of S that reach this block.
                 int const bas = std::max(t0, k0 - l);
@@ -309,14 +330,7 @@ void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
                     hn::StoreInterleaved2(acc.r2, acc.i2, d, z + 4 * v);
                     hn::StoreInterleaved2(acc.r3, acc.i3, d, z + 6 * v);
                 } else {
-                    hn::Store(acc.r0, d, tr);
-                    hn::Store(acc.r1, d, tr + v);
-                    hn::Store(acc.r2, d, tr + 2 * v);
-                    hn::Store(acc.r3, d, tr + 3 * v);
-                    hn::Store(acc.i0, d, ti);
-                    hn::Store(acc.i1, d, ti + v);
-                    hn::Store(acc.i2, d, ti + 2 * v);
-                    hn::Store(acc.i3, d, ti + 3 * v);
+                    acc.ecrit(d, tr, ti);
                     for (int c = 0; c < valides; ++c)
                         r[k0 + c] = complexe(tr[c], ti[c]);
                 }
