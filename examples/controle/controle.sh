@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Checks that the installed library gives its defined bits when built with
+# your own compiler and flags: builds the check the package ships
+# (share/mathvaleurs/controle) with them and runs it. It prints one line for
+# each revision of polynome and fails if any result differs.
+#   bash controle.sh <prefix> ["<your CMAKE_CXX_FLAGS>"]
+#   CXX=clang++ bash controle.sh /opt/mathvaleurs "-O3 -march=native"
+set -euo pipefail
+prefixe=$1
+drapeaux=${2:-}
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+cmake -S "$prefixe/share/mathvaleurs/controle" -B "$travail" -DCMAKE_PREFIX_PATH="$prefixe" \
+    -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$drapeaux" >"$travail/configure.log" ||
+    { cat "$travail/configure.log"; exit 1; }
+cmake --build "$travail" >"$travail/build.log" || { cat "$travail/build.log"; exit 1; }
+if ! ctest --test-dir "$travail" -V >"$travail/ctest.log"; then
+    cat "$travail/ctest.log"
+    exit 1
+fi
+sed -n 's/^[0-9]*: \(.*results checked.*\)$/\1/p' "$travail/ctest.log"
