@@ -1,4 +1,4 @@
-#include "anneauquad.h"
+#include <mathvaleurs/anneauquad/anneauquad.h>
 
 #include <iostream>
 

@@ -1,8 +1,8 @@
 #ifndef ANNEAUQUAD_ANNEAUQUAD_H
 #define ANNEAUQUAD_ANNEAUQUAD_H
 
-#include "../rationnel/modulo.h"
-#include "../rationnel/rationnel.h"
+#include <mathvaleurs/rationnel/modulo.h>
+#include <mathvaleurs/rationnel/rationnel.h>
 
 // a + b·√d, with d fixed by the type: numbers of different discriminants are
 // different types, so mixing them is refused when the program is built.
@@ -59,7 +59,10 @@ class anneauquad {
 
     // arithmetic
 
-    anneauquad operator+(anneauquad r) { return anneauquad(somme(a, r.a), somme(b, r.b)); }
+    anneauquad operator+(anneauquad r)
+    {
+        return anneauquad(mathvaleurs_detail::somme(a, r.a), mathvaleurs_detail::somme(b, r.b));
+    }
 
     // conversion
     //

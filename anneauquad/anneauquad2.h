@@ -3,7 +3,7 @@
 
 #include <iostream>
 
-#include "../rationnel/modulo.h"
+#include <mathvaleurs/rationnel/modulo.h>
 
 // a + b·√d, with d held in each object: numbers of different discriminants
 // share one type, so the sum itself has to notice a mismatch.
@@ -49,8 +49,8 @@ class anneauquad2 {
                       << std::endl;
         else
             s.d = d;
-        s.a = somme(a, r.a);
-        s.b = somme(b, r.b);
+        s.a = mathvaleurs_detail::somme(a, r.a);
+        s.b = mathvaleurs_detail::somme(b, r.b);
         return s;
     }
 };

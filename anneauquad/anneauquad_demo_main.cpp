@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "../rationnel/rationnel.h"
-#include "anneauquad.h"
-#include "anneauquad2.h"
+#include <mathvaleurs/anneauquad/anneauquad.h>
+#include <mathvaleurs/anneauquad/anneauquad2.h>
+#include <mathvaleurs/rationnel/rationnel.h>
 
 int main()
 {

@@ -16,10 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "complexe/complexe.h"
-#include "polynome/polynome.h"
-#include "rationnel/rationnel.h"
 #include "verification/oracle.h"
+#include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/polynome/polynome.h>
+#include <mathvaleurs/rationnel/rationnel.h>
 
 #ifdef MATHVALEURS_BOOST
 #include <boost/math/tools/polynomial.hpp>
@@ -156,7 +156,7 @@ void produit_bibliotheque(benchmark::State& etat)
     poly const q = en_polynome(tirage(second_degre(etat), 3));
     for (auto _ : etat)
         benchmark::DoNotOptimize(p * q);
-    etat.SetLabel(mathvaleurs_detail::cible_du_produit());
+    etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
 void produit_oracle(benchmark::State& etat)

@@ -43,20 +43,6 @@ inline double arrondi(double x)
 #endif
 }
 
-// Keeps x in a register of its own, opaque to the optimiser, at no cost: a
-// loop-carried pair of doubles that g++'s SLP vectoriser would pack into one
-// vector, kept in memory and reloaded at every turn, stays two registers.
-inline void en_registre(double& x)
-{
-#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
-    __asm__("" : "+x"(x));
-#elif (defined(__GNUC__) || defined(__clang__)) && defined(__aarch64__)
-    __asm__("" : "+w"(x));
-#else
-    (void)x;
-#endif
-}
-
 } // namespace mathvaleurs_detail
 
 #endif

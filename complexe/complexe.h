@@ -6,7 +6,7 @@
 
 #include <mathvaleurs/export.h>
 
-#include "arrondi.h"
+#include <mathvaleurs/complexe/arrondi.h>
 
 // A complex number of two doubles.
 //
@@ -78,60 +78,6 @@ complexe operator*(double s, complexe const& c);
 MATHVALEURS_EXPORT std::ostream& operator<<(std::ostream& os, complexe const& c);
 MATHVALEURS_EXPORT std::istream& operator>>(std::istream& is, complexe& c);
 
-namespace mathvaleurs_detail {
-
-// Decides, during the evaluation of a polynomial at z, when the terms still to
-// come provably change no bit of the sum: the evaluation then stops with the
-// bits of the full sum. The argument is beside reste_negligeable, in
-// complexe.cpp. One object serves one evaluation, and is consulted every few
-// terms; where it can never fire (z on or outside the unit circle, or not
-// finite) it says so once and is not consulted again.
-class MATHVALEURS_EXPORT arret_evaluation {
-  public:
-    explicit arret_evaluation(complexe z) : z_(z) {}
-
-    bool actif() const { return actif_; }
-
-    // Whether adding the terms c[j]·z^(i + j), for j from 0 to reste - 1,
-    // where `puissance` is z^(i - 1) as the evaluation computed it, leaves
-    // both parts of r as they are.
-    bool reste_negligeable(complexe r, complexe puissance, complexe const* c, int reste);
-
-  private:
-    complexe z_;
-    bool actif_ = true;
-    bool prepare_ = false;    // rho_ and a_etoile_ are set
-    bool parcouru_ = false;   // the tail was read: c_max_ and the flags below hold
-    bool reels_nuls_ = false; // every real part of the tail is +0 or -0
-    bool img_nuls_ = false;   // every imaginary part of the tail is +0 or -0
-    double rho_ = 0.0;        // |z|, rounded up with room to spare
-    double a_etoile_ = 0.0;   // where the bound on the powers settles
-    double c_max_ = 0.0;      // the largest magnitude of a part of the tail
-};
-
-// r = a·b for polynomials of degrees m and n: r, of m + n + 1 coefficients,
-// starts at 0 + 0i, and each of its coefficients receives a[i]·b[k - i] in
-// ascending i, with complexe's product and sum, as the plain loop would give
-// them. Runs on the widest vector unit of the processor
-// (produit_noyau.cpp). Only when every coefficient of a and b is finite: it
-// returns false and leaves r alone otherwise.
-MATHVALEURS_EXPORT bool produit_fini(complexe const* a, int m, complexe const* b, int n,
-                                     complexe* r);
-
-// What one vector pass over c[0] to c[n - 1] finds (parcours-inl.h).
-struct queue {
-    double c_max;    // the largest magnitude of a part
-    bool non_finie;  // a part is infinite or NaN
-    bool reels_nuls; // every real part is a signed zero
-    bool img_nuls;   // every imaginary part is a signed zero
-};
-MATHVALEURS_EXPORT queue parcourt(complexe const* c, int n);
-
-// The vector unit produit_fini runs on, as Highway names it ("AVX2", ...).
-MATHVALEURS_EXPORT char const* cible_du_produit();
-
-} // namespace mathvaleurs_detail
-
 // inline arithmetic
 //
 // Each product goes through arrondi(): it is rounded on its own, then added.
@@ -161,6 +107,14 @@ namespace mathvaleurs_detail {
 
 // The two parts of (ar + i·ai)(br + i·bi) as complexe's product forms them,
 // for loops that keep their complex numbers in plain doubles.
+//
+// The product's symmetries. Its bits are kept by any arrangement that only
+// swaps the factors of a product or the two addends of the imaginary part
+// (IEEE products and sums commute), or that moves a sign onto a factor:
+// (-x)·y is exactly -(x·y), since rounding to nearest is symmetric, and
+// x - y is x + (-y) by definition, signed zeros included. So
+// produit_reel(br, bi, ar, ai) is produit_reel(ar, ai, br, bi), and
+// ar·br + (-ai)·bi is produit_reel(ar, ai, br, bi) to the bit.
 inline double produit_reel(double ar, double ai, double br, double bi)
 {
     return arrondi(ar * br) - arrondi(ai * bi);
@@ -193,11 +147,9 @@ inline complexe operator*(double s, complexe const& c)
 // both parts, as IEEE arithmetic says.
 //
 // The numerators (b.re·a.re + a.im·b.im) and (b.re·a.im - a.re·b.im) are the
-// parts of a·conj(b), to the bit: IEEE products commute, a.im·(-b.im) is
-// exactly -(a.im·b.im) since rounding to nearest is symmetric, and x - (-y)
-// is x + y by definition (signed zeros included). Going through the product
-// also keeps g++'s vectoriser from recognising the two sums as a fused
-// conjugate multiply, which it does when they are written out.
+// parts of a·conj(b), to the bit, by the product's symmetries. Going through
+// the product also keeps a vectoriser from recognising the two sums as a
+// fused conjugate multiply, which it may do when they are written out.
 inline complexe complexe::operator/(complexe b) const
 {
     double const m = b.module();

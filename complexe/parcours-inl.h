@@ -1,4 +1,4 @@
-// The pass over an array of complexe that both vector kernels use, compiled
+// The pass over an array of complexe that the vector kernels share, compiled
 // into each of their targets (Highway's -inl.h pattern: the guard toggles
 // with every target foreach_target.h compiles), so that the product checks
 // its operands with no second dispatch.
@@ -30,18 +30,21 @@
 
 #include <hwy/highway.h>
 
-#include "complexe/complexe.h"
+#include <mathvaleurs/complexe/noyaux.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-// With `tout` false only non_finie is computed, for the product's check of its
-// operands, which needs nothing else: half the work per part, and four parts
-// in flight a lane.
-template <bool tout>
-queue parcours(complexe const* c, int n)
+// What a pass computes: everything, for the evaluation stop, or only
+// non_finie, for the product's check of its operands, which needs nothing
+// else: half the work per part, and four parts in flight a lane.
+enum class etendue_parcours { finitude, tout };
+
+template <etendue_parcours etendue>
+bilan_parcours parcours_parties(complexe const* c, int n)
 {
+    constexpr bool tout = etendue == etendue_parcours::tout;
     hn::ScalableTag<double> const d;
     auto const v = static_cast<std::ptrdiff_t>(hn::Lanes(d));
     // The parts as an array of 2n doubles, read from the address of the

@@ -1,16 +1,19 @@
-// The pass over an array of complexe that evaluation uses to decide when to
-// stop (parcours-inl.h), in Highway's dispatch pattern, like the product.
+// The pass over a tail of coefficients that the evaluation stop reads
+// (parcours-inl.h), in Highway's dispatch pattern, like the product.
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "complexe/parcours_noyau.cpp"
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/parcours_noyau.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
-#include "complexe/parcours-inl.h"
+#include <mathvaleurs/complexe/parcours-inl.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
 
-queue Parcourt(complexe const* c, int n) { return parcours<true>(c, n); }
+bilan_parcours parcours_complet(complexe const* c, int n)
+{
+    return parcours_parties<etendue_parcours::tout>(c, n);
+}
 
 } // namespace mathvaleurs_detail::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
@@ -18,9 +21,12 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace mathvaleurs_detail {
 
-HWY_EXPORT(Parcourt);
+HWY_EXPORT(parcours_complet);
 
-queue parcourt(complexe const* c, int n) { return HWY_DYNAMIC_DISPATCH(Parcourt)(c, n); }
+bilan_parcours parcours_complet(complexe const* c, int n)
+{
+    return HWY_DYNAMIC_DISPATCH(parcours_complet)(c, n);
+}
 
 } // namespace mathvaleurs_detail
 #endif

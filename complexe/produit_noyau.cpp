@@ -16,19 +16,18 @@
 // window on the stack padded with zeros. With (sr, si) broadcast and (Lr, Li)
 // the parts of L under the lanes, a term is
 //   re = sr·Lr - si·Li,   im = si·Lr + sr·Li,
-// which is complexe's product a[i]·b[j] to the bit whichever operand S is:
-// IEEE products commute, and so do the two addends of the imaginary part.
-// Each product is rounded on its own and added after (Mul, then Add or Sub:
-// never MulAdd), and this file is compiled with -ffp-contract=off
-// -fno-tree-vectorize so that no compiler pass fuses them either.
+// which is complexe's product a[i]·b[j] to the bit whichever operand S is,
+// by the product's symmetries (complexe.h). Each product is rounded on its
+// own and added after (Mul, then Add or Sub: never MulAdd), and this file is
+// compiled with -ffp-contract=off -fno-tree-vectorize so that no compiler
+// pass fuses them either.
 //
 // Order: for a fixed coefficient k the terms must come in ascending i. When S
 // is a, its index is i and goes up; when S is b, its index is j = k - i and
-// goes down. The padding of the window adds terms a·(+0) or (+0)·b, which are
-// signed zeros: a sum that starts at +0 never becomes -0 in round-to-nearest,
-// and adding a signed zero to anything else leaves it as it is, so they
-// change no bit, for finite coefficients, which is why Produit checks them
-// first and leaves the non-finite case to the caller.
+// goes down. The padding of the window adds terms a·(+0) or (+0)·b, which
+// change no bit by the signed-zero padding lemma (noyaux.h), for finite
+// coefficients: produit_si_fini checks them first and leaves the non-finite
+// case to the caller.
 //
 // A short S (produit_court) takes another layout of the lanes, with the same
 // order and the same padding argument.
@@ -37,14 +36,14 @@
 // stack, whatever the degrees; the result is the only allocation.
 #include <algorithm>
 
-#include "complexe/complexe.h"
+#include <mathvaleurs/complexe/noyaux.h>
 
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "complexe/produit_noyau.cpp"
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/produit_noyau.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
-#include "complexe/parcours-inl.h"
+#include <mathvaleurs/complexe/parcours-inl.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
@@ -65,7 +64,7 @@ inline void produit_scalaire(complexe const* a, int m, complexe const* b, int n,
 // Keeps a loaded vector in its register: the compiler may otherwise fold the
 // load into each instruction that uses it, and load it again there.
 template <class V>
-HWY_INLINE void en_registre(V& x)
+HWY_INLINE void charge_une_fois(V& x)
 {
 #if HWY_ARCH_X86 && (defined(__GNUC__) || defined(__clang__))
     __asm__("" : "+v"(x.raw));
@@ -140,8 +139,8 @@ struct sommes {
 // the window's parts under the block's first lane for that first term, and
 // step the other way.
 template <int pas, class D>
-HWY_INLINE void termes(D d, complexe const* st, double const* pr, double const* pi, int combien,
-                       sommes<D>& s)
+HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double const* pi,
+                               int combien, sommes<D>& s)
 {
     using V = hn::Vec<D>;
     int const v = static_cast<int>(hn::Lanes(d));
@@ -154,8 +153,8 @@ HWY_INLINE void termes(D d, complexe const* st, double const* pr, double const* 
             V lr = hn::LoadU(d, pr + (o - e * pas)), li = hn::LoadU(d, pi + (o - e * pas));
             // Each part is read once into a register for its two products;
             // folded into both, the loads outnumber what the load ports take.
-            en_registre(lr);
-            en_registre(li);
+            charge_une_fois(lr);
+            charge_une_fois(li);
             acc_r = hn::Add(acc_r, hn::Sub(hn::Mul(sr, lr), hn::Mul(si, li)));
             acc_i = hn::Add(acc_i, hn::Add(hn::Mul(si, lr), hn::Mul(sr, li)));
         };
@@ -167,21 +166,20 @@ HWY_INLINE void termes(D d, complexe const* st, double const* pr, double const* 
 }
 
 // A short S, of N <= 4 coefficients: the window and the passes would cost
-// more than its terms (measured: from 5 coefficients on, they cost less). The
-// lanes then take the numbers as they lie in memory, V/2 complex numbers a
-// vector, real parts in the even lanes. With x = (xr, xi) a coefficient of
-// L, x' = (xi, xr) its parts swapped within their pair, and for S's
-// coefficient (sr, si) the vectors (sr, sr) and (-si, si), a term is
+// more than its terms (the produit_bibliotheque rows of degrees (n, 1) and
+// (8, 8) guard where the line lies). The lanes then take the numbers as they
+// lie in memory, V/2 complex numbers a vector, real parts in the even lanes.
+// With x = (xr, xi) a coefficient of L, x' = (xi, xr) its parts swapped
+// within their pair, and for S's coefficient (sr, si) the vectors (sr, sr)
+// and (-si, si), a term is
 //   (sr, sr)·x + (-si, si)·x' = (sr·xr + (-si)·xi, sr·xi + si·xr),
-// complexe's product to the bit: (-si)·xi is exactly -(si·xi), since
-// rounding to nearest is symmetric, y + (-z) is y - z by definition, and
-// products and the two addends of the imaginary part commute.
+// complexe's product to the bit, by the product's symmetries (complexe.h).
 //
 // Four vectors of r at a time receive all of S's terms, in ascending t when S
 // is a and descending when S is b, which is ascending i. N is known at
 // compile time, so the loop over S unrolls and S's vectors stay in
 // registers. Where the four vectors reach past either end of L, they read a
-// copy padded with zeros, as the window does.
+// copy padded with zeros, as the window does (the signed-zero padding lemma).
 template <int N, class D>
 void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_est_a, complexe* r)
 {
@@ -256,7 +254,7 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
     }
 }
 
-void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
+void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
     using D = hn::ScalableTag<double>;
     D const d;
@@ -320,9 +318,11 @@ void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
                 int const haut = std::min(t1, k0 + bloc - 1);
                 int const o = k0 - u0;
                 if (s_est_a)
-                    termes<1>(d, sc + bas, fr + (o - bas), fi + (o - bas), haut - bas + 1, acc);
+                    termes_du_bloc<1>(d, sc + bas, fr + (o - bas), fi + (o - bas), haut - bas + 1,
+                                      acc);
                 else
-                    termes<-1>(d, sc + haut, fr + (o - haut), fi + (o - haut), haut - bas + 1, acc);
+                    termes_du_bloc<-1>(d, sc + haut, fr + (o - haut), fi + (o - haut),
+                                       haut - bas + 1, acc);
                 if (valides == bloc) {
                     double* const z = reinterpret_cast<double*>(r + k0);
                     hn::StoreInterleaved2(acc.r0, acc.i0, d, z);
@@ -341,7 +341,7 @@ void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
 
 #else
 
-void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
+void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
     produit_scalaire(a, m, b, n, r);
 }
@@ -350,15 +350,14 @@ void calcule(complexe const* a, int m, complexe const* b, int n, complexe* r)
 
 // The padding terms change no bit only when every coefficient is finite: the
 // caller visits the whole triangle otherwise.
-bool Produit(complexe const* a, int m, complexe const* b, int n, complexe* r)
+bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
-    if (parcours<false>(a, m + 1).non_finie || parcours<false>(b, n + 1).non_finie)
+    if (parcours_parties<etendue_parcours::finitude>(a, m + 1).non_finie ||
+        parcours_parties<etendue_parcours::finitude>(b, n + 1).non_finie)
         return false;
-    calcule(a, m, b, n, r);
+    produit_par_lanes(a, m, b, n, r);
     return true;
 }
-
-char const* Cible() { return hwy::TargetName(HWY_TARGET); }
 
 } // namespace mathvaleurs_detail::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
@@ -366,15 +365,12 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace mathvaleurs_detail {
 
-HWY_EXPORT(Produit);
-HWY_EXPORT(Cible);
+HWY_EXPORT(produit_si_fini);
 
-bool produit_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
+bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
-    return HWY_DYNAMIC_DISPATCH(Produit)(a, m, b, n, r);
+    return HWY_DYNAMIC_DISPATCH(produit_si_fini)(a, m, b, n, r);
 }
-
-char const* cible_du_produit() { return HWY_DYNAMIC_DISPATCH(Cible)(); }
 
 } // namespace mathvaleurs_detail
 #endif

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "anneauquad/anneauquad.h"
-#include "anneauquad/anneauquad2.h"
 #include "octets.h"
-#include "rationnel/rationnel.h"
 #include "verification/rationnel_exact.h"
+#include <mathvaleurs/anneauquad/anneauquad.h>
+#include <mathvaleurs/anneauquad/anneauquad2.h>
+#include <mathvaleurs/rationnel/rationnel.h>
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "complexe/complexe.h"
 #include "octets.h"
+#include <mathvaleurs/complexe/complexe.h>
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
 {

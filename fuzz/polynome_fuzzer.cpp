@@ -21,9 +21,9 @@
 #include "verification/oracle.h"
 
 #ifdef FUZZ_PONDERE
-#include "ponderes/polynome.h"
+#include <mathvaleurs/ponderes/polynome.h>
 #else
-#include "polynome/polynome.h"
+#include <mathvaleurs/polynome/polynome.h>
 #endif
 
 namespace {

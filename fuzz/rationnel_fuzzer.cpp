@@ -8,8 +8,8 @@
 #include <string>
 
 #include "octets.h"
-#include "rationnel/rationnel.h"
 #include "verification/rationnel_exact.h"
+#include <mathvaleurs/rationnel/rationnel.h>
 
 namespace {
 

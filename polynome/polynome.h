@@ -9,7 +9,7 @@
 
 #include <iostream>
 
-#include "polynome_base.h"
+#include <mathvaleurs/polynome/polynome_base.h>
 
 // Polynomials with complex coefficients, used as polynome<segment>: S names
 // the domain of integration, the segment from 0 to 1, and is not read.
@@ -17,8 +17,8 @@
 // All the shared machinery is in polynome_base; this revision adds the plain
 // integral over the segment and its self-tests.
 template <class S>
-class polynome : public polynome_base<polynome<S>> {
-    using base = polynome_base<polynome<S>>;
+class polynome : public mathvaleurs_detail::polynome_base<polynome<S>> {
+    using base = mathvaleurs_detail::polynome_base<polynome<S>>;
 
   public:
     using base::base;

@@ -8,11 +8,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "../complexe/complexe.h"
+#include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/complexe/noyaux.h>
 
 // The integration domain of the polynomials: the segment from 0 to 1. It is a
 // tag only; nothing of it is stored or read.
 struct segment {};
+
+namespace mathvaleurs_detail {
 
 // Everything the two revisions of `polynome` have in common: storage, copies,
 // evaluation, algebra, degree conversion, calculus and the inner product.
@@ -96,10 +99,11 @@ class polynome_base {
     // n(n + 1)/2. Horner's scheme would round differently.
     //
     // Inside the unit circle the powers shrink, and after a while no term
-    // left can change a bit of the sum: from the 128th term on, every 32
-    // terms, arret_evaluation (complexe.cpp, with its proof) decides whether
-    // that point is reached, and the evaluation then stops with the full
-    // sum's bits. Where it cannot happen, it is asked once.
+    // left can change a bit of the sum: from term premier_arret on, every
+    // pas_arret terms, arret_evaluation (arret_evaluation.cpp, with its
+    // proof) decides whether that point is reached, and the evaluation then
+    // stops with the full sum's bits. Where it cannot happen, it is asked
+    // once.
     complexe operator()(complexe z) const
     {
         complexe r;
@@ -110,15 +114,15 @@ class polynome_base {
         complexe puissance(1.0, 0.0);
         r = r + c[0] * puissance;
         int const premiers = std::min(n, premier_arret - 1);
-        termes(c, 1, premiers, z, puissance, r);
+        ajoute_termes(c, 1, premiers, z, puissance, r);
         if (premiers == n)
             return r;
-        mathvaleurs_detail::arret_evaluation arret(z);
+        arret_evaluation arret(z);
         for (int i = premiers + 1;;) { // i: the next term
             if (arret.actif() && arret.reste_negligeable(r, puissance, c + i, n - i + 1))
                 return r;
             int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
-            termes(c, i, fin, z, puissance, r);
+            ajoute_termes(c, i, fin, z, puissance, r);
             if (fin == n)
                 return r;
             i = fin + 1;
@@ -157,14 +161,13 @@ class polynome_base {
     // conversion writes the refusal line).
     //
     // When every coefficient is finite, the pairs that involve a padding zero
-    // change nothing and are skipped: each such product is ±0, a sum started
-    // at +0 can never become -0 in round-to-nearest, and adding ±0 to anything
-    // else leaves it as it is. The (m + 1)(n + 1) pairs that remain are
-    // visited by produit_fini, on the processor's vector unit: its lanes run
-    // over independent coefficients, and each coefficient still receives its
-    // terms in ascending i.
-    // An infinite or NaN coefficient times a padding zero is NaN: produit_fini
-    // then declines, and the whole triangle is visited.
+    // change nothing and are skipped (the signed-zero padding lemma,
+    // noyaux.h). The (m + 1)(n + 1) pairs that remain are visited by
+    // produit_si_fini, on the processor's vector unit: its lanes run over
+    // independent coefficients, and each coefficient still receives its
+    // terms in ascending i. An infinite or NaN coefficient times a padding
+    // zero is NaN: produit_si_fini then declines, and the whole triangle is
+    // visited.
     P operator*(P q) const
     {
         int const m = degre_lu();
@@ -177,7 +180,7 @@ class polynome_base {
         P r(degre_possible(k));
         if (m > k || n > k)
             refuse();
-        if (!mathvaleurs_detail::produit_fini(lus(), m, q.lus(), n, r.coef))
+        if (!produit_si_fini(lus(), m, q.lus(), n, r.coef))
             for (int c = 0; c <= k; ++c)
                 for (int i = 0; i <= c; ++i)
                     r.coef[c] = r.coef[c] + lu(i) * q.lu(c - i);
@@ -267,13 +270,11 @@ class polynome_base {
     // Terms debut to fin of the evaluation: puissance = puissance·z, then
     // r = r + c[i]·puissance, with complexe's product and sum. The power and
     // the sum are kept in plain doubles, the same operations in the same
-    // order, and the sum in registers: held in complexe values, g++'s SLP
-    // vectoriser keeps it in memory and reloads it at every term.
-    static void termes(complexe const* c, int debut, int fin, complexe z, complexe& puissance,
-                       complexe& r)
+    // order, and the sum pinned in registers, where a vectoriser would keep a
+    // complexe in memory; the evaluation_bibliotheque rows guard it.
+    static void ajoute_termes(complexe const* c, int debut, int fin, complexe z,
+                              complexe& puissance, complexe& r)
     {
-        using mathvaleurs_detail::produit_img;
-        using mathvaleurs_detail::produit_reel;
         double const zr = z.reel(), zi = z.img();
         double pr = puissance.reel(), pi = puissance.img();
         double rr = r.reel(), ri = r.img();
@@ -284,15 +285,16 @@ class polynome_base {
             double const cr = c[i].reel(), ci = c[i].img();
             rr = rr + produit_reel(cr, ci, pr, pi);
             ri = ri + produit_img(cr, ci, pr, pi);
-            mathvaleurs_detail::en_registre(rr);
-            mathvaleurs_detail::en_registre(ri);
+            en_registre_scalaire(rr);
+            en_registre_scalaire(ri);
         }
         puissance = complexe(pr, pi);
         r = complexe(rr, ri);
     }
 
     // Where the evaluation first asks whether it may stop, and how often
-    // after that: below, or between, the cost of asking would show.
+    // after that: below, or between, the cost of asking would show (the
+    // evaluation_bibliotheque and evaluation_cercle rows guard both).
     static constexpr int premier_arret = 128;
     static constexpr int pas_arret = 32;
 
@@ -302,5 +304,7 @@ class polynome_base {
 
     static void refuse() { std::cout << "convertion pas possible" << std::endl; }
 };
+
+} // namespace mathvaleurs_detail
 
 #endif

@@ -1,5 +1,5 @@
-#include "../complexe/complexe.h"
-#include "polynome.h"
+#include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/polynome/polynome.h>
 
 int main()
 {

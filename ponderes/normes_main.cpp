@@ -2,8 +2,8 @@
 // only in the weight of the second polynomial: the build names it.
 #include <iostream>
 
-#include "../complexe/complexe.h"
-#include "polynome.h"
+#include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/ponderes/polynome.h>
 
 #ifndef SECOND_POIDS
 #define SECOND_POIDS legendre

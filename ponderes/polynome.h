@@ -10,8 +10,8 @@
 #include <cmath>
 #include <utility>
 
-#include "../polynome/polynome_base.h"
-#include "poids.h"
+#include <mathvaleurs/polynome/polynome_base.h>
+#include <mathvaleurs/ponderes/poids.h>
 
 // Polynomials measured with the weight W at the two ends of the segment, used
 // as polynome<&hermite, segment> and polynome<&legendre, segment>. S names the
@@ -20,8 +20,8 @@
 // All the shared machinery is in polynome_base; this revision adds its
 // weighted integral and a real norm.
 template <double (*W)(double), class S>
-class polynome : public polynome_base<polynome<W, S>> {
-    using base = polynome_base<polynome<W, S>>;
+class polynome : public mathvaleurs_detail::polynome_base<polynome<W, S>> {
+    using base = mathvaleurs_detail::polynome_base<polynome<W, S>>;
 
   public:
     using base::base;

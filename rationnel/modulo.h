@@ -10,6 +10,8 @@
 // defined, so the compiler never sees a signed overflow; the conversion back
 // is modulo 2^N (defined since C++20, and what every C++17 compiler does).
 
+namespace mathvaleurs_detail {
+
 template <class I>
 I somme_modulo(I x, I y)
 {
@@ -46,5 +48,7 @@ T somme(T x, T y)
     else
         return x + y;
 }
+
+} // namespace mathvaleurs_detail
 
 #endif

@@ -1,11 +1,16 @@
-#include "rationnel.h"
+#include <mathvaleurs/rationnel/rationnel.h>
 
 #include <climits>
 #include <cstdint>
 #include <iostream>
 #include <utility>
 
-#include "modulo.h"
+#include <mathvaleurs/rationnel/modulo.h>
+
+using mathvaleurs_detail::difference_modulo;
+using mathvaleurs_detail::int_modulo;
+using mathvaleurs_detail::produit_modulo;
+using mathvaleurs_detail::somme_modulo;
 
 namespace {
 

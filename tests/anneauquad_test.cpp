@@ -5,11 +5,11 @@
 #include <string>
 #include <type_traits>
 
-#include "anneauquad/anneauquad.h"
-#include "anneauquad/anneauquad2.h"
-#include "rationnel/rationnel.h"
 #include "support.h"
 #include "verification/rationnel_exact.h"
+#include <mathvaleurs/anneauquad/anneauquad.h>
+#include <mathvaleurs/anneauquad/anneauquad2.h>
+#include <mathvaleurs/rationnel/rationnel.h>
 
 namespace {
 

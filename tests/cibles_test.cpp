@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "complexe_support.h"
-#include "polynome/polynome.h"
 #include "produit_long.h"
 #include "verification/oracle.h"
+#include <mathvaleurs/polynome/polynome.h>
 
 namespace {
 
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cibles, ChaqueCible,
 
 TEST_P(ChaqueCible, IsTheOneThatRuns)
 {
-    EXPECT_STREQ(mathvaleurs_detail::cible_du_produit(), hwy::TargetName(GetParam()));
+    EXPECT_STREQ(mathvaleurs_detail::cible_des_noyaux(), hwy::TargetName(GetParam()));
 }
 
 // Short operands of 1 to 18 coefficients, on both sides of the length at
@@ -76,15 +76,15 @@ TEST_P(ChaqueCible, PassesSeeEveryPart)
         // The product declines exactly when a part is not finite.
         complexe const un(1, 0);
         std::vector<complexe> r(static_cast<std::size_t>(n) + 1);
-        EXPECT_TRUE(mathvaleurs_detail::produit_fini(c.data(), n - 1, &un, 0, r.data())) << n;
+        EXPECT_TRUE(mathvaleurs_detail::produit_si_fini(c.data(), n - 1, &un, 0, r.data())) << n;
         for (int partie = 0; partie < 2 * n; ++partie)
             for (double special : {inf, -inf, qnan}) {
                 std::vector<complexe> d = c;
                 complexe& x = d[static_cast<std::size_t>(partie / 2)];
                 x = partie % 2 ? complexe(x.reel(), special) : complexe(special, x.img());
-                EXPECT_FALSE(mathvaleurs_detail::produit_fini(&un, 0, d.data(), n - 1, r.data()))
+                EXPECT_FALSE(mathvaleurs_detail::produit_si_fini(&un, 0, d.data(), n - 1, r.data()))
                     << n << ", " << partie;
-                EXPECT_TRUE(mathvaleurs_detail::parcourt(d.data(), n).non_finie)
+                EXPECT_TRUE(mathvaleurs_detail::parcours_complet(d.data(), n).non_finie)
                     << n << ", " << partie;
             }
         // Zero parts, of either sign, in one half then the other.
@@ -97,7 +97,7 @@ TEST_P(ChaqueCible, PassesSeeEveryPart)
                 x = nuls == 1 ? complexe(zero, x.img()) : nuls == 2 ? complexe(x.reel(), zero) : x;
                 c_max = std::max({c_max, std::fabs(x.reel()), std::fabs(x.img())});
             }
-            auto const q = mathvaleurs_detail::parcourt(d.data(), n);
+            auto const q = mathvaleurs_detail::parcours_complet(d.data(), n);
             EXPECT_FALSE(q.non_finie);
             EXPECT_TRUE(memes_bits(q.c_max, c_max)) << n;
             EXPECT_EQ(q.reels_nuls, n == 0 || nuls == 1) << n;

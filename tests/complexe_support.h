@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "complexe/complexe.h"
 #include "support.h"
+#include <mathvaleurs/complexe/complexe.h>
 
 // Every digit of both parts.
 inline std::string texte(complexe c)

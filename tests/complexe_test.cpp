@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "complexe/complexe.h"
 #include "complexe_support.h"
 #include "verification/oracle.h"
+#include <mathvaleurs/complexe/complexe.h>
 
 using namespace speciaux;
 

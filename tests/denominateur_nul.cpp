@@ -2,7 +2,7 @@
 // (3 unless the build says otherwise); nothing after it may run.
 #include <iostream>
 
-#include "rationnel/rationnel.h"
+#include <mathvaleurs/rationnel/rationnel.h>
 
 #ifndef NUMERATEUR
 #define NUMERATEUR 3

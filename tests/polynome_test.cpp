@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "polynome/polynome.h"
 #include "polynome_commun.h"
+#include <mathvaleurs/polynome/polynome.h>
 
 using poly = polynome<segment>;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "polynome_commun.h"
-#include "ponderes/polynome.h"
+#include <mathvaleurs/ponderes/polynome.h>
 
 using herm = polynome<&hermite, segment>;
 using leg = polynome<&legendre, segment>;

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "rationnel/rationnel.h"
 #include "support.h"
 #include "verification/rationnel_exact.h"
+#include <mathvaleurs/rationnel/rationnel.h>
 
 namespace {
 

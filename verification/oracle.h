@@ -17,7 +17,7 @@
 #include <limits>
 #include <vector>
 
-#include "complexe/complexe.h"
+#include <mathvaleurs/complexe/complexe.h>
 
 namespace oracle {
 

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "rationnel/rationnel.h"
+#include <mathvaleurs/rationnel/rationnel.h>
 
 // Exact arithmetic for products of two ints and their sums.
 __extension__ using entier128 = __int128;

@@ -1,4 +1,4 @@
 // The order of the two headers is the point.
 // clang-format off
-#include "polynome/polynome.h"
-#include "ponderes/polynome.h"
+#include <mathvaleurs/polynome/polynome.h>
+#include <mathvaleurs/ponderes/polynome.h>

@@ -1,4 +1,4 @@
 // The order of the two headers is the point.
 // clang-format off
-#include "ponderes/polynome.h"
-#include "polynome/polynome.h"
+#include <mathvaleurs/ponderes/polynome.h>
+#include <mathvaleurs/polynome/polynome.h>

@@ -1,0 +1,27 @@
+// Which vector unit dispatch chose, in Highway's pattern like the kernels
+// themselves: every kernel is compiled for the same targets and picks the
+// same one.
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/cible_noyaux.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/highway.h>
+
+#include <mathvaleurs/complexe/noyaux.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace mathvaleurs_detail::HWY_NAMESPACE {
+
+char const* cible_des_noyaux() { return hwy::TargetName(HWY_TARGET); }
+
+} // namespace mathvaleurs_detail::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace mathvaleurs_detail {
+
+HWY_EXPORT(cible_des_noyaux);
+
+char const* cible_des_noyaux() { return HWY_DYNAMIC_DISPATCH(cible_des_noyaux)(); }
+
+} // namespace mathvaleurs_detail
+#endif

@@ -1,0 +1,115 @@
+#ifndef COMPLEXE_NOYAUX_H
+#define COMPLEXE_NOYAUX_H
+
+#include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/export.h>
+
+// The polynomial kernels: all that the templates of polynome/ and ponderes/
+// call out of line, and the register pin of their evaluation loop. They are
+// compiled beside the complex number, so that the one object module the
+// programs link holds them too. Each lies in a file of its own:
+//
+//   produit_noyau.cpp     produit_si_fini, the product on the vector unit
+//   arret_evaluation.cpp  arret_evaluation, the evaluation stop, with its proof
+//   parcours_noyau.cpp    parcours_complet, one pass over a tail of coefficients
+//   parcours-inl.h        that pass, compiled into each target of each kernel
+//   cible_noyaux.cpp      cible_des_noyaux, the vector unit they run on
+//
+// The vector kernels follow Highway's dispatch pattern: each is compiled once
+// per vector unit, under one name inside every target's namespace and
+// outside it, and runs on the widest unit the processor has, chosen at run
+// time.
+
+namespace mathvaleurs_detail {
+
+// lemmas
+//
+// The signed-zero padding lemma. In round-to-nearest, a sum that starts at +0
+// is left as it is by every term that is a signed zero: it is never -0 (x + y
+// is -0 only when both are -0), +0 plus a signed zero is +0, and any other x
+// plus a signed zero is x (a NaN stays a NaN). A product of a finite number and a signed zero is
+// a signed zero. So terms in which a finite coefficient meets a padding zero
+// may be added, or skipped, without changing a bit of the sum. Not so for an
+// infinite or NaN coefficient, whose product with 0 is NaN: whoever relies on
+// the lemma first checks that the coefficients are finite.
+//
+// (The product's symmetries, which let the lanes arrange complexe's product
+// otherwise with its bits, are beside the product, in complexe.h.)
+
+// the product
+
+// r = a·b for polynomials of degrees m and n: r, of m + n + 1 coefficients,
+// starts at 0 + 0i, and each of its coefficients receives a[i]·b[k - i] in
+// ascending i, with complexe's product and sum, as the plain loop would give
+// them; the pairs with a padding zero are left out (the signed-zero padding
+// lemma). Only when every coefficient of a and b is finite: it returns false
+// and leaves r alone otherwise.
+MATHVALEURS_EXPORT bool produit_si_fini(complexe const* a, int m, complexe const* b, int n,
+                                        complexe* r);
+
+// the evaluation stop
+
+// Decides, during the evaluation of a polynomial at z, when the terms still to
+// come provably change no bit of the sum: the evaluation then stops with the
+// bits of the full sum. The argument is beside the code, in
+// arret_evaluation.cpp. One object serves one evaluation, and is consulted
+// every few terms; where it can never fire (z on or outside the unit circle,
+// or not finite) it says so once and is not consulted again.
+class MATHVALEURS_EXPORT arret_evaluation {
+  public:
+    explicit arret_evaluation(complexe z) : z_(z) {}
+
+    bool actif() const { return actif_; }
+
+    // Whether adding the terms c[j]·z^(i + j), for j from 0 to reste - 1,
+    // where `puissance` is z^(i - 1) as the evaluation computed it, leaves
+    // both parts of r as they are.
+    bool reste_negligeable(complexe r, complexe puissance, complexe const* c, int reste);
+
+  private:
+    complexe z_;
+    bool actif_ = true;
+    bool prepare_ = false;    // rho_ and a_etoile_ are set
+    bool parcouru_ = false;   // the tail was read: c_max_ and the flags below hold
+    bool reels_nuls_ = false; // every real part of the tail is +0 or -0
+    bool img_nuls_ = false;   // every imaginary part of the tail is +0 or -0
+    double rho_ = 0.0;        // |z|, rounded up with room to spare
+    double a_etoile_ = 0.0;   // where the bound on the powers settles
+    double c_max_ = 0.0;      // the largest magnitude of a part of the tail
+};
+
+// the pass
+
+// What one pass over the parts of c[0] to c[n - 1] finds.
+struct bilan_parcours {
+    double c_max;    // the largest magnitude of a part
+    bool non_finie;  // a part is infinite or NaN
+    bool reels_nuls; // every real part is a signed zero
+    bool img_nuls;   // every imaginary part is a signed zero
+};
+MATHVALEURS_EXPORT bilan_parcours parcours_complet(complexe const* c, int n);
+
+// the target
+
+// The vector unit the kernels run on, as Highway names it ("AVX2", ...).
+MATHVALEURS_EXPORT char const* cible_des_noyaux();
+
+// the register pin
+
+// Keeps x in a register of its own, opaque to the optimiser, at no cost: a
+// loop-carried pair of doubles that a vectoriser would pack into one vector,
+// kept in memory and reloaded at every turn, stays two registers.
+inline void en_registre_scalaire(double& x)
+{
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+    __asm__("" : "+x"(x));
+#elif (defined(__GNUC__) || defined(__clang__)) && defined(__aarch64__)
+    __asm__("" : "+w"(x));
+#else
+    (void)x;
+#endif
+}
+
+} // namespace mathvaleurs_detail
+
+#endif
