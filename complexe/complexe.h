@@ -4,9 +4,8 @@
 #include <cmath>
 #include <iosfwd>
 
-#include <mathvaleurs/export.h>
-
 #include <mathvaleurs/complexe/arrondi.h>
+#include <mathvaleurs/export.h>
 
 // A complex number of two doubles.
 //

@@ -152,7 +152,8 @@ HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double
         auto terme = [&](V& acc_r, V& acc_i, int o) {
             V lr = hn::LoadU(d, pr + (o - e * pas)), li = hn::LoadU(d, pi + (o - e * pas));
             // Each part is read once into a register for its two products;
-            // folded into both, the loads outnumber what the load ports take.
+            // folded into both, the loads outnumber what the load ports take
+            // (the produit_bibliotheque rows of degrees (n, n) guard it).
             charge_une_fois(lr);
             charge_une_fois(li);
             acc_r = hn::Add(acc_r, hn::Sub(hn::Mul(sr, lr), hn::Mul(si, li)));
@@ -226,7 +227,8 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
                 // Not held in a register, unlike the window's parts: folded
                 // into the product and the swap, the load costs two reads
                 // but one instruction less, and here the instructions, not
-                // the load ports, are what runs out.
+                // the load ports, are what runs out (the rows of degrees
+                // (n, 1) guard it).
                 V const xv = hn::LoadU(d, p + o);
                 acc = hn::Add(acc, hn::Add(hn::Mul(vr, xv), hn::Mul(vx, hn::Reverse2(d, xv))));
             };
@@ -235,8 +237,9 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
             terme(a2, 2 * v);
             terme(a3, 3 * v);
         }
-        // Two branches, not one store to a chosen address: clang++ would
-        // otherwise choose each of the four addresses apart, every step.
+        // Two branches, not one store to a chosen address, which a compiler
+        // may turn into four chosen addresses at every step (the rows of
+        // degrees (n, 1) guard it).
         if (k0 + pas - 1 <= k_max) {
             auto* const z = reinterpret_cast<double*>(r + k0);
             hn::StoreU(a0, d, z);
