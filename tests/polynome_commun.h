@@ -299,6 +299,66 @@ TYPED_TEST_P(PolynomeCommun, TailsThatForbidOrPostponeTheStop)
     }
 }
 
+// The same tails at their edges: a hostile coefficient at the first and at
+// the last position of the tail, for tails read at each of the first
+// checkpoints and at a late one, and of every length from one coefficient to
+// a few vectors' worth (the vector pass ends in a scalar remainder). At
+// |z| = 1/2 a coefficient 2^j at position j makes a term of magnitude 1, which
+// forbids the stop wherever the stop considers it: such a coefficient at each
+// checkpoint before the one under test keeps the stop from reading the tail
+// there, so that it reads it exactly at that checkpoint.
+TYPED_TEST_P(PolynomeCommun, HostileCoefficientsAtTheEdgesOfTheTail)
+{
+    using P = TypeParam;
+    struct sorte {
+        char const* quoi;
+        complexe z, premier, ordinaire;
+        complexe (*hostile)(int); // at position j
+    } const sortes[] = {
+        // A real tail after a sum whose imaginary part is huge: only the
+        // imaginary parts of the tail are zeros, and the real sum must take
+        // the last term.
+        {"a real tail, an imaginary sum",
+         {0.5, 0},
+         {1, 0x1p200},
+         {1, 0},
+         [](int j) { return complexe(std::ldexp(1.0, j), 0); }},
+        {"a NaN", {0.5, 0}, {1, 0.5}, {1, 0.5}, [](int) { return complexe(1, qnan); }},
+        {"a NaN, imaginary point",
+         {0, 0.5},
+         {1, 0.5},
+         {1, 0.5},
+         [](int) { return complexe(1, qnan); }},
+        {"a huge coefficient",
+         {0.5, 0},
+         {1, 0.5},
+         {1, 0.5},
+         [](int j) { return complexe(std::ldexp(1.0, j), std::ldexp(-1.0, j)); }},
+        {"a huge coefficient, imaginary point",
+         {0, 0.5},
+         {1, 0.5},
+         {1, 0.5},
+         [](int j) { return complexe(std::ldexp(-1.0, j), std::ldexp(1.0, j)); }},
+    };
+    for (auto const& s : sortes)
+        for (int arret : {128, 160, 192, 992})
+            for (int longueur : {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 33})
+                for (bool au_bout : {false, true}) {
+                    int const n = arret + longueur - 1;
+                    P p(n);
+                    p.coef[0] = s.premier;
+                    for (int j = 1; j <= n; ++j)
+                        p.coef[j] = j < arret && j >= 128 && j % 32 == 0
+                                        ? complexe(std::ldexp(1.0, j), 0)
+                                        : s.ordinaire;
+                    p.coef[au_bout ? n : arret] = s.hostile(au_bout ? n : arret);
+                    EXPECT_TRUE(
+                        vaut(p(s.z), oracle::valeur_puissances_portees(oracle::depuis(p), s.z)))
+                        << s.quoi << ", tail of " << longueur << " read at " << arret << ", "
+                        << (au_bout ? "last" : "first") << " position";
+                }
+}
+
 // algebra
 
 TYPED_TEST_P(PolynomeCommun, ConversionPadsOrRefuses)
@@ -540,9 +600,10 @@ REGISTER_TYPED_TEST_SUITE_P(
     SameAsTheLiteralAlgorithmsOnRandomPolynomials, DegreeConstructorZeroes, CopiesAreDeep,
     ArraylessSourcesGiveArraylessCopies, SelfAssignmentKeepsEverything, ValuesAtPoints,
     RoundingFollowsTheTermOrder, LongEvaluationsGiveTheFullSumsBits,
-    TailsThatForbidOrPostponeTheStop, ConversionPadsOrRefuses, SumsKeepTheLargerDegree,
-    ProductsVisitTheWholeTriangle, LongProductsAsTheLiteralAlgorithm,
-    ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone, DerivativeAndPrimitive,
-    PrimitiveMultipliesByTheRoundedReciprocal, DerivativeOfPrimitiveIsThePolynomial);
+    TailsThatForbidOrPostponeTheStop, HostileCoefficientsAtTheEdgesOfTheTail,
+    ConversionPadsOrRefuses, SumsKeepTheLargerDegree, ProductsVisitTheWholeTriangle,
+    LongProductsAsTheLiteralAlgorithm, ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone,
+    DerivativeAndPrimitive, PrimitiveMultipliesByTheRoundedReciprocal,
+    DerivativeOfPrimitiveIsThePolynomial);
 
 #endif
