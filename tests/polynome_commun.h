@@ -11,6 +11,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -19,6 +20,7 @@
 
 #include "complexe_support.h"
 #include "produit_long.h"
+#include "support/allocations.h"
 #include "verification/oracle.h"
 
 using namespace speciaux;
@@ -100,20 +102,68 @@ TYPED_TEST_P(PolynomeCommun, DegreeConstructorZeroes)
     EXPECT_TRUE(sans_tableau(P()));
 }
 
-// A count of coefficients that is no int is refused with std::length_error
-// before anything is allocated or read. The polynomial of degree INT_MAX - 1
-// is faked (its array holds one coefficient) so that nothing huge is
-// allocated: only the degrees are looked at before the refusal.
+// Exactly at the bound: a count of coefficients that is no int is refused
+// with std::length_error before any array is asked for; one below, the array
+// is asked for (and refused here with std::bad_alloc, so that nothing huge is
+// allocated). A product's degree is the sum of two ints, which would wrap in
+// an int. Operands of huge degree are faked (their array holds one
+// coefficient), built before the count and moved in, never copied: only
+// their degrees are read before the array is asked for.
 TYPED_TEST_P(PolynomeCommun, DegreesWhoseCountIsNoIntAreRefused)
 {
     using P = TypeParam;
-    EXPECT_THROW((void)P(std::numeric_limits<int>::max()), std::length_error);
-    EXPECT_THROW((void)P(2).convert(std::numeric_limits<int>::max()), std::length_error);
-    P enorme(0);
-    enorme.degre = std::numeric_limits<int>::max() - 1;
-    EXPECT_THROW((void)enorme.primitive(), std::length_error);
-    EXPECT_THROW((void)(enorme * P(1)), std::length_error);
-    enorme.degre = 0; // its own array again, for the destructor
+    int const max = std::numeric_limits<int>::max();
+    auto const faux = [](int degre) {
+        P p(0);
+        p.degre = degre;
+        return p;
+    };
+    struct cas {
+        char const* quoi;
+        P (*f)(P const& a, P&& b, int d);
+        int a, b, d;
+        int tente; // the degree of the array asked for; -2 for none
+    } const table[] = {
+        {"P(d)", [](P const&, P&&, int d) { return P(d); }, 0, 0, max, -2},
+        {"P(d)", [](P const&, P&&, int d) { return P(d); }, 0, 0, max - 1, max - 1},
+        {"a.convert(d)", [](P const& a, P&&, int d) { return a.convert(d); }, 2, 0, max, -2},
+        {"a.convert(d)", [](P const& a, P&&, int d) { return a.convert(d); }, 2, 0, max - 1,
+         max - 1},
+        {"a.primitive()", [](P const& a, P&&, int) { return a.primitive(); }, max - 1, 0, 0, -2},
+        {"a.primitive()", [](P const& a, P&&, int) { return a.primitive(); }, max - 2, 0, 0,
+         max - 1},
+        {"a * b", [](P const& a, P&& b, int) { return a * std::move(b); }, max - 1, 1, 0, -2},
+        {"a * b", [](P const& a, P&& b, int) { return a * std::move(b); }, 1, max - 1, 0, -2},
+        {"a * b", [](P const& a, P&& b, int) { return a * std::move(b); }, max - 2, 1, 0, max - 1},
+        {"a * b", [](P const& a, P&& b, int) { return a * std::move(b); }, max - 1, max - 1, 0, -2},
+        {"a * b", [](P const& a, P&& b, int) { return a * std::move(b); }, max / 2, max / 2, 0,
+         max - 1},
+    };
+    for (auto const& t : table) {
+        P const a = faux(t.a);
+        P b = faux(t.b);
+        bool refuse = false, tente = false;
+        std::size_t taille = 0;
+        {
+            allocations_comptees allocations(true);
+            try {
+                (void)t.f(a, std::move(b), t.d);
+            } catch (std::length_error const&) {
+                refuse = allocations.nombre() == 0;
+            } catch (std::bad_alloc const&) {
+                tente = allocations.nombre() == 1;
+                taille = allocations.derniere_taille();
+            }
+        }
+        std::string const ou = std::string(t.quoi) + ", degrees " + std::to_string(t.a) + ", " +
+                               std::to_string(t.b) + ", d " + std::to_string(t.d);
+        if (t.tente == -2) {
+            EXPECT_TRUE(refuse) << ou << ": no std::length_error before any allocation";
+        } else {
+            EXPECT_TRUE(tente) << ou << ": no single allocation tried";
+            EXPECT_EQ(taille, (static_cast<std::size_t>(t.tente) + 1) * sizeof(complexe)) << ou;
+        }
+    }
 }
 
 TYPED_TEST_P(PolynomeCommun, CopiesAreDeep)
