@@ -1,7 +1,10 @@
 // Checks this build of the library against its stored exact results: every
 // case of reference.txt is computed again and its bits compared (every NaN
-// matching every NaN). Each result that differs is reported with its line;
-// the status is 1 if one does, 0 otherwise.
+// matching every NaN). Each result that differs is reported with its line,
+// and so is each line that is not a case, a definition or a comment (an
+// unknown operation or name, a number that is not one, a value missing); a
+// file with no case, or whose last line has no end, is reported too. The
+// status is 1 if anything is reported, 0 otherwise.
 //
 //   verifie_reference [reference.txt]
 //
@@ -13,10 +16,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -99,11 +105,46 @@ struct entree {
     }
 };
 
+// A line that is not what the reference writes: what is wrong with it.
+struct mal_forme {
+    std::string quoi;
+};
+
+// The whole word, or the line is not the reference's: a prefix that strtod
+// would take ("0x1.8p" of a line cut short) is no number.
 double lit_double(std::istream& in)
 {
     std::string mot;
-    in >> mot;
-    return std::strtod(mot.c_str(), nullptr);
+    if (!(in >> mot))
+        throw mal_forme{"a value is missing"};
+    char* fin = nullptr;
+    double const x = std::strtod(mot.c_str(), &fin);
+    if (fin != mot.c_str() + mot.size())
+        throw mal_forme{"'" + mot + "' is not a number"};
+    return x;
+}
+
+std::string lit_mot(std::istream& in)
+{
+    std::string mot;
+    if (!(in >> mot))
+        throw mal_forme{"an operand is missing"};
+    return mot;
+}
+
+void fin_de_ligne(std::istream& in)
+{
+    std::string mot;
+    if (in >> mot)
+        throw mal_forme{"'" + mot + "' follows the operands"};
+}
+
+bool parmi(std::string const& mot, std::initializer_list<std::string_view> liste)
+{
+    for (std::string_view m : liste)
+        if (mot == m)
+            return true;
+    return false;
 }
 
 complexe lit_complexe(std::istream& in)
@@ -114,62 +155,99 @@ complexe lit_complexe(std::istream& in)
 
 class verification {
   public:
-    explicit verification(std::ostream& rapport) : rapport_(rapport) {}
+    verification(std::ostream& rapport, std::string fichier)
+        : rapport_(rapport), fichier_(std::move(fichier))
+    {
+    }
 
     void ligne(std::string const& contenu, int numero)
+    {
+        try {
+            lit(contenu, numero);
+        } catch (mal_forme const& m) {
+            signale(numero, m.quoi + ": " + contenu);
+        }
+    }
+
+    void signale(int numero, std::string const& quoi)
+    {
+        ++mal_formes_;
+        rapport_ << fichier_;
+        if (numero > 0)
+            rapport_ << ":" << numero;
+        rapport_ << ": " << quoi << "\n";
+    }
+
+    int verifies() const { return verifies_; }
+    int differents() const { return differents_; }
+    int mal_formes() const { return mal_formes_; }
+
+  private:
+    void lit(std::string const& contenu, int numero)
     {
         std::istringstream in(contenu);
         std::string op;
         if (!(in >> op) || op[0] == '#')
             return;
         if (op == "p") {
-            std::string nom;
+            std::string const nom = lit_mot(in);
             entree e;
-            in >> nom >> e.degre;
+            if (!(in >> e.degre) || e.degre < -1)
+                throw mal_forme{"no degree"};
             for (int i = 0; i <= e.degre; ++i)
                 e.coef.push_back(lit_complexe(in));
+            fin_de_ligne(in);
             polys_[nom] = e;
             return;
         }
         if (op == "z") {
-            std::string nom;
-            in >> nom;
-            points_[nom] = lit_complexe(in);
+            std::string const nom = lit_mot(in);
+            complexe const z = lit_complexe(in);
+            fin_de_ligne(in);
+            points_[nom] = z;
             return;
         }
-        std::string const gauche = contenu.substr(0, contenu.find(" = "));
-        std::istringstream attendu_texte(contenu.substr(contenu.find(" = ") + 3));
+        auto const egal = contenu.find(" = ");
+        if (egal == std::string::npos)
+            throw mal_forme{"no result"};
+        std::string const gauche = contenu.substr(0, egal);
+        std::istringstream attendu_texte(contenu.substr(egal + 3));
         valeurs attendu;
-        for (std::string mot; attendu_texte >> mot;)
-            attendu.push_back(std::strtod(mot.c_str(), nullptr));
+        while (attendu_texte >> std::ws, !attendu_texte.eof())
+            attendu.push_back(lit_double(attendu_texte));
+        std::istringstream operandes(gauche);
+        operandes >> op;
         resultats obtenus;
-        calcule(op, in, obtenus); // none for a case of the other revision
+        calcule(op, operandes, obtenus); // none for a case of the other revision
         for (auto const& [ou, obtenu] : obtenus) {
             ++verifies_;
             if (!memes(obtenu, attendu)) {
                 ++differents_;
-                rapport_ << "reference.txt:" << numero << ": " << gauche << " (" << ou << "): got "
+                rapport_ << fichier_ << ":" << numero << ": " << gauche << " (" << ou << "): got "
                          << texte(obtenu) << ", expected " << texte(attendu) << "\n";
             }
         }
     }
 
-    int verifies() const { return verifies_; }
-    int differents() const { return differents_; }
-
-  private:
     // What the library gives for one case, in each type that has it; nothing
     // for a case of the other revision.
     void calcule(std::string const& op, std::istream& in, resultats& r)
     {
         valeurs v;
         if (complexes(op, in, v)) {
+            fin_de_ligne(in);
             r.emplace_back("complexe", v);
             return;
         }
         std::string rev;
-        if (op == "integral" || op == "norm2" || op == "norm" || op == "scalaire")
-            in >> rev;
+        if (parmi(op, {"integral", "norm2", "norm", "scalaire"})) {
+            rev = lit_mot(in);
+            if (!parmi(rev, {"segment", "hermite", "legendre"}))
+                throw mal_forme{"unknown revision '" + rev + "'"};
+        } else if (!parmi(op, {"valeur", "somme", "produit", "conjuge", "convert", "derivative",
+                               "primitive"})) {
+            throw mal_forme{"unknown operation '" + op + "'"};
+        }
         std::string const reste = lit_reste(in);
 #ifdef VERIFIE_PONDERES
         using herm = polynome<&hermite, segment>;
@@ -197,8 +275,10 @@ class verification {
     {
         std::istringstream in(reste);
         valeurs v;
-        if ((this->*f)(op, in, v))
+        if ((this->*f)(op, in, v)) {
+            fin_de_ligne(in);
             r.emplace_back(ou, v);
+        }
     }
 
     static std::string lit_reste(std::istream& in)
@@ -209,22 +289,37 @@ class verification {
         return s;
     }
 
+    complexe point(std::istream& in)
+    {
+        std::string const nom = lit_mot(in);
+        auto const z = points_.find(nom);
+        if (z == points_.end())
+            throw mal_forme{"unknown point '" + nom + "'"};
+        return z->second;
+    }
+
+    template <class P>
+    P polynome_nomme(std::istream& in)
+    {
+        std::string const nom = lit_mot(in);
+        auto const p = polys_.find(nom);
+        if (p == polys_.end())
+            throw mal_forme{"unknown polynomial '" + nom + "'"};
+        return p->second.template en<P>();
+    }
+
     bool complexes(std::string const& op, std::istream& in, valeurs& r)
     {
-        std::string a, b;
         if (op == "module") {
-            in >> a;
-            r = {points_[a].module()};
+            r = {point(in).module()};
         } else if (op == "conjuge_c") {
-            in >> a;
-            r = de(points_[a].conjuge());
+            r = de(point(in).conjuge());
         } else if (op == "cs") {
             double const s = lit_double(in);
-            in >> a;
-            r = de(s * points_[a]);
-        } else if (op == "c+" || op == "c-" || op == "c*" || op == "c/" || op == "compare") {
-            in >> a >> b;
-            complexe const x = points_[a], y = points_[b];
+            r = de(s * point(in));
+        } else if (parmi(op, {"c+", "c-", "c*", "c/", "compare"})) {
+            complexe const x = point(in);
+            complexe const y = point(in);
             if (op == "c+")
                 r = de(x + y);
             else if (op == "c-")
@@ -245,21 +340,18 @@ class verification {
     template <class P>
     bool commun(std::string const& op, std::istream& in, valeurs& r)
     {
-        std::string a, b;
-        in >> a;
-        P const p = polys_[a].template en<P>();
+        P const p = polynome_nomme<P>(in);
         if (op == "valeur") {
-            in >> b;
-            r = de(p(points_[b]));
+            r = de(p(point(in)));
         } else if (op == "somme" || op == "produit") {
-            in >> b;
-            P const q = polys_[b].template en<P>();
+            P const q = polynome_nomme<P>(in);
             r = de(op == "somme" ? p + q : p * q);
         } else if (op == "conjuge") {
             r = de(p.conjuge());
         } else if (op == "convert") {
             int n = 0;
-            in >> n;
+            if (!(in >> n))
+                throw mal_forme{"no degree"};
             r = de(p.convert(n));
         } else if (op == "derivative") {
             r = de(p.derivative());
@@ -275,16 +367,13 @@ class verification {
     template <class P>
     bool pondere(std::string const& op, std::istream& in, valeurs& r)
     {
-        std::string a, b;
-        in >> a;
-        P const p = polys_[a].template en<P>();
+        P const p = polynome_nomme<P>(in);
         if (op == "integral") {
             r = de(p.integral());
         } else if (op == "norm2") {
             r = de(p.norm2());
         } else if (op == "scalaire") {
-            in >> b;
-            r = de((p, polys_[b].template en<P>()));
+            r = de((p, polynome_nomme<P>(in)));
 #ifdef VERIFIE_PONDERES
         } else if (op == "norm") { // only the weighted revision has it
             r = {p.norm()};
@@ -296,38 +385,52 @@ class verification {
     }
 
     std::ostream& rapport_;
+    std::string fichier_; // as the report names it
     std::map<std::string, entree> polys_;
     std::map<std::string, complexe> points_;
     int verifies_ = 0;
     int differents_ = 0;
+    int mal_formes_ = 0;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    char const* const chemin = argc > 1 ? argv[1] : MATHVALEURS_REFERENCE;
-    std::ifstream fichier(chemin);
+    std::string const chemin = argc > 1 ? argv[1] : MATHVALEURS_REFERENCE;
+    std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) {
         std::cerr << "cannot read " << chemin << "\n";
         return 2;
     }
+    std::string const texte{std::istreambuf_iterator<char>(fichier),
+                            std::istreambuf_iterator<char>()};
     // The report goes to the real standard output; what the operations write
     // there themselves (the refusal line of a conversion) is dropped.
     std::ostream rapport(std::cout.rdbuf());
     std::ostringstream ecarte;
     std::cout.rdbuf(ecarte.rdbuf());
-    verification v(rapport);
+    verification v(rapport, chemin.substr(chemin.find_last_of('/') + 1));
     int numero = 0;
-    for (std::string ligne; std::getline(fichier, ligne);)
+    std::istringstream lignes(texte);
+    for (std::string ligne; std::getline(lignes, ligne);)
         v.ligne(ligne, ++numero);
     std::cout.rdbuf(rapport.rdbuf());
+    // Every line the reference writes ends with one: a last line without it
+    // is what is left of a file cut short.
+    if (!texte.empty() && texte.back() != '\n')
+        v.signale(numero, "the file ends inside this line: it was cut short");
+    if (v.verifies() == 0)
+        v.signale(0, "no result to check in the whole file");
 #ifdef VERIFIE_PONDERES
     char const* const quoi = "complexe, polynome<&hermite, segment>, polynome<&legendre, segment>";
 #else
     char const* const quoi = "complexe, polynome<segment>";
 #endif
     rapport << quoi << ": " << v.verifies() << " results checked, " << v.differents()
-            << " differ from the stored ones\n";
-    return v.differents() == 0 && v.verifies() > 0 ? 0 : 1;
+            << " differ from the stored ones";
+    if (v.mal_formes() > 0)
+        rapport << ", and " << v.mal_formes() << " faults of the file itself";
+    rapport << "\n";
+    return v.differents() == 0 && v.mal_formes() == 0 ? 0 : 1;
 }
