@@ -11,6 +11,7 @@
 // Built once per revision of polynome, which never share a program: without
 // VERIFIE_PONDERES it checks polynome<segment>, with it polynome<&hermite,
 // segment> and polynome<&legendre, segment>; both check complexe.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -141,10 +142,7 @@ void fin_de_ligne(std::istream& in)
 
 bool parmi(std::string const& mot, std::initializer_list<std::string_view> liste)
 {
-    for (std::string_view m : liste)
-        if (mot == m)
-            return true;
-    return false;
+    return std::any_of(liste.begin(), liste.end(), [&](std::string_view m) { return mot == m; });
 }
 
 complexe lit_complexe(std::istream& in)
