@@ -16,6 +16,7 @@
 #include "complexe_support.h"
 #include "produit_long.h"
 #include "verification/oracle.h"
+#include <mathvaleurs/complexe/noyaux.h>
 #include <mathvaleurs/polynome/polynome.h>
 
 namespace {
