@@ -33,4 +33,9 @@ else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy1, libhwy-dev, libstdc++6")
 endif()
 
+# `make package_source`: the source tree, without git's files or build folders.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/build/")
+
 include(CPack)
