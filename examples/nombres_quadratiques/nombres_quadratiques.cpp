@@ -19,6 +19,7 @@ int main()
     // exist for d = 2 only.
     anneauquad<int, 2> const u(1, 2);
     anneauquad<int, 2> const v(3, -5);
+    // No member is const: a const left operand is copied first.
     anneauquad<int, 2> s = anneauquad<int, 2>(u) + v;
     std::cout << "(1, 2) + (3, -5) = " << s << "\n";
 
