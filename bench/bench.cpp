@@ -258,6 +258,22 @@ void produit_doubles(benchmark::State& e)
         return deux_doubles{x.re * y.re - x.im * y.im, x.im * y.re + x.re * y.im};
     });
 }
+// A user's own axpy loop, r = s·x + y: the scalar product and the sum come
+// from two operators, which the user's compiler combines as it will.
+void axpy_complexe(benchmark::State& e)
+{
+    complexes<complexe>(e, [](complexe x, complexe y) { return 0.7 * x + y; });
+}
+void axpy_std(benchmark::State& e)
+{
+    complexes<cplx>(e, [](cplx x, cplx y) { return 0.7 * x + y; });
+}
+void axpy_doubles(benchmark::State& e)
+{
+    complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) {
+        return deux_doubles{0.7 * x.re + y.re, 0.7 * x.im + y.im};
+    });
+}
 void quotient_complexe(benchmark::State& e)
 {
     complexes<complexe>(e, [](complexe x, complexe y) { return x / y; });
@@ -445,6 +461,9 @@ BENCHMARK(somme_doubles);
 BENCHMARK(produit_complexe);
 BENCHMARK(produit_std);
 BENCHMARK(produit_doubles);
+BENCHMARK(axpy_complexe);
+BENCHMARK(axpy_std);
+BENCHMARK(axpy_doubles);
 BENCHMARK(quotient_complexe);
 BENCHMARK(quotient_std);
 BENCHMARK(quotient_doubles);

@@ -84,6 +84,8 @@ def rapport(temps, compteurs):
     ratio("complexe sum / std::complex", "somme_complexe", "somme_std")
     ratio("complexe product / raw doubles", "produit_complexe", "produit_doubles", 1.05)
     ratio("complexe product / std::complex", "produit_complexe", "produit_std")
+    ratio("a user's axpy s*x+y: complexe / raw doubles", "axpy_complexe", "axpy_doubles")
+    ratio("a user's axpy s*x+y: complexe / std::complex", "axpy_complexe", "axpy_std")
     ratio("complexe quotient / std::complex", "quotient_complexe", "quotient_std")
     ratio("complexe quotient / raw doubles", "quotient_complexe", "quotient_doubles")
     ratio("boost::rational / rationnel (sum, product, <)", "chaines_boost", "chaines_rationnel", 5, ">=")

@@ -28,19 +28,32 @@ namespace mathvaleurs_detail {
 // x, rounded, as an operand that no compiler fuses into a multiply-add.
 //
 // g++ contracts a product and a sum into one fused multiply-add wherever the
-// target has FMA, and its vectorisers do so even under -ffp-contract=off; a
-// value behind __builtin_assoc_barrier is opaque to that rewriting, in scalar
-// and vector code alike, and costs no instruction. clang++ contracts only
-// within one expression (its default, -ffp-contract=on), and a call, even
-// inlined, ends the expression. An explicit -ffp-contract=fast under clang++,
-// like -ffast-math, is the user's licence to change results.
+// target has FMA, in users' units under its default -ffp-contract=fast, and
+// its vectorisers do so on what they pack: a user's s * c + d, its two parts
+// packed into one vector, becomes one vfmadd...pd. x is therefore pinned in a
+// register by an empty asm, which no pass of the compiler sees through, in
+// scalar and vector code alike: the product is rounded there, and only then
+// added. __builtin_assoc_barrier is no such pin: the vectorisers copy it away
+// (GCC 12), and it does not exist before GCC 12. The pin costs no
+// instruction, but a loop or a pair of parts that holds one is left to scalar
+// code (see the README for what that costs).
+//
+// clang++ contracts only within one expression (its default,
+// -ffp-contract=on), and a call, even inlined, ends the expression: x is
+// already an operand of its own. An explicit -ffp-contract=fast under
+// clang++, like -ffast-math, is the user's licence to change results.
 inline double arrondi(double x)
 {
 #if defined(__GNUC__) && !defined(__clang__)
-    return __builtin_assoc_barrier(x);
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__("" : "+x"(x)); // an SSE register, where doubles are computed
+#elif defined(__aarch64__)
+    __asm__("" : "+w"(x)); // a SIMD and floating-point register
 #else
-    return x;
+    __asm__("" : "+m"(x)); // any other processor: through memory, at a store and a load
 #endif
+#endif
+    return x;
 }
 
 } // namespace mathvaleurs_detail

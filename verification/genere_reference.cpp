@@ -241,6 +241,190 @@ void polynomes(ecrivain& e, tirage& t)
         paire(e, ip, debut + static_cast<std::size_t>(t.entier(0, int(fin - debut) - 1)));
 }
 
+// Users' own expressions and loops over complexe, with the operators'
+// results combined as a user combines them: each product must still be
+// rounded before the sum that follows it, in the user's unit and under the
+// user's flags. Moderate random parts, where a fused multiply-add changes the
+// last bit about every other time, and the special points now and then.
+struct forme {
+    char const* nom;
+    char const* operandes; // s: a double; a, b, c, d: points, in that order
+    std::string (*f)(double s, complexe a, complexe b, complexe c, complexe d);
+};
+
+forme const formes[] = {
+    {"s*a+b", "sab",
+     [](double s, complexe a, complexe b, complexe, complexe) {
+         return texte(oracle::somme(oracle::produit_scalaire(s, a), b));
+     }},
+    {"s*a-b", "sab",
+     [](double s, complexe a, complexe b, complexe, complexe) {
+         return texte(oracle::difference(oracle::produit_scalaire(s, a), b));
+     }},
+    {"b+s*a", "sab",
+     [](double s, complexe a, complexe b, complexe, complexe) {
+         return texte(oracle::somme(b, oracle::produit_scalaire(s, a)));
+     }},
+    {"b-s*a", "sab",
+     [](double s, complexe a, complexe b, complexe, complexe) {
+         return texte(oracle::difference(b, oracle::produit_scalaire(s, a)));
+     }},
+    {"a*b+c", "abc",
+     [](double, complexe a, complexe b, complexe c, complexe) {
+         return texte(oracle::somme(oracle::produit(a, b), c));
+     }},
+    {"a*b-c", "abc",
+     [](double, complexe a, complexe b, complexe c, complexe) {
+         return texte(oracle::difference(oracle::produit(a, b), c));
+     }},
+    {"c+a*b", "abc",
+     [](double, complexe a, complexe b, complexe c, complexe) {
+         return texte(oracle::somme(c, oracle::produit(a, b)));
+     }},
+    {"c-a*b", "abc",
+     [](double, complexe a, complexe b, complexe c, complexe) {
+         return texte(oracle::difference(c, oracle::produit(a, b)));
+     }},
+    {"a*b+c*d", "abcd",
+     [](double, complexe a, complexe b, complexe c, complexe d) {
+         return texte(oracle::somme(oracle::produit(a, b), oracle::produit(c, d)));
+     }},
+    {"a*b-c*d", "abcd",
+     [](double, complexe a, complexe b, complexe c, complexe d) {
+         return texte(oracle::difference(oracle::produit(a, b), oracle::produit(c, d)));
+     }},
+    {"conj(a)+b", "ab",
+     [](double, complexe a, complexe b, complexe, complexe) {
+         return texte(oracle::somme(oracle::conjuge(a), b));
+     }},
+    {"a*conj(b)+c", "abc",
+     [](double, complexe a, complexe b, complexe c, complexe) {
+         return texte(oracle::somme(oracle::produit(a, oracle::conjuge(b)), c));
+     }},
+    {"a/b+c", "abc",
+     [](double, complexe a, complexe b, complexe c, complexe) {
+         return texte(oracle::somme(oracle::quotient(a, b), c));
+     }},
+    {"c-a/b", "abc",
+     [](double, complexe a, complexe b, complexe c, complexe) {
+         return texte(oracle::difference(c, oracle::quotient(a, b)));
+     }},
+    {"re(a*b)+im(a*b)", "ab",
+     [](double, complexe a, complexe b, complexe, complexe) {
+         complexe const p = oracle::produit(a, b);
+         return texte(p.reel() + p.img());
+     }},
+    {"re(s*a)-re(b)", "sab",
+     [](double s, complexe a, complexe b, complexe, complexe) {
+         return texte(oracle::produit_scalaire(s, a).reel() - b.reel());
+     }},
+    {"|a|+|b|", "ab",
+     [](double, complexe a, complexe b, complexe, complexe) {
+         return texte(oracle::module(a) + oracle::module(b));
+     }},
+};
+
+// The loops a user writes over arrays x and y of n complexe, with a scalar s
+// and a complex factor a; r[i] is each one's result at i.
+struct boucle {
+    char const* nom;
+    void (*f)(double s, complexe a, complexe const* x, complexe const* y, complexe* r, int n);
+};
+
+boucle const boucles[] = {
+    {"r=s*x+y",
+     [](double s, complexe, complexe const* x, complexe const* y, complexe* r, int n) {
+         for (int i = 0; i < n; ++i)
+             r[i] = oracle::somme(oracle::produit_scalaire(s, x[i]), y[i]);
+     }},
+    {"r=a*x+y",
+     [](double, complexe a, complexe const* x, complexe const* y, complexe* r, int n) {
+         for (int i = 0; i < n; ++i)
+             r[i] = oracle::somme(oracle::produit(a, x[i]), y[i]);
+     }},
+    {"r=y,r+=a*x,r-=s*x",
+     [](double s, complexe a, complexe const* x, complexe const* y, complexe* r, int n) {
+         for (int i = 0; i < n; ++i)
+             r[i] = oracle::difference(oracle::somme(y[i], oracle::produit(a, x[i])),
+                                       oracle::produit_scalaire(s, x[i]));
+     }},
+    {"t+=x*y",
+     [](double, complexe, complexe const* x, complexe const* y, complexe* r, int n) {
+         complexe t;
+         for (int i = 0; i < n; ++i)
+             r[i] = t = oracle::somme(t, oracle::produit(x[i], y[i]));
+     }},
+    {"t+=s*x",
+     [](double s, complexe, complexe const* x, complexe const*, complexe* r, int n) {
+         complexe t;
+         for (int i = 0; i < n; ++i)
+             r[i] = t = oracle::somme(t, oracle::produit_scalaire(s, x[i]));
+     }},
+};
+
+void utilisateurs(ecrivain& e, tirage& t)
+{
+    e.sortie << "# users' own expressions and loops over complexe, as the check compiles them\n"
+                "# with the user's flags:\n"
+                "#   expression <form> <operands> = <result>\n"
+                "#   boucle <loop> <s> <a> <x> <y> <i> = <r[i]>\n";
+    std::size_t const debut = e.points.size(); // the points before are the earlier sections'
+
+    for (int i = 0; i < 64; ++i)
+        e.ajoute(t.paire(0, 0));
+    std::size_t const fin = e.points.size();
+    auto un_point = [&] {
+        if (t.entier(0, 7) == 0)
+            return static_cast<std::size_t>(t.entier(0, int(debut) - 1));
+        return debut + static_cast<std::size_t>(t.entier(0, int(fin - debut) - 1));
+    };
+    auto un_scalaire = [&] { return t.entier(0, 7) ? t.uniforme(8.0) : double(t.entier(-3, 3)); };
+    for (forme const& f : formes) {
+        for (int k = 0; k < 32; ++k) {
+            double s = 0.0;
+            complexe z[4];
+            std::string operandes;
+            int nz = 0;
+            for (char const* o = f.operandes; *o; ++o) {
+                if (*o == 's') {
+                    s = un_scalaire();
+                    operandes += " " + hex(s);
+                } else {
+                    std::size_t const i = un_point();
+                    z[nz++] = e.points[i];
+                    operandes += " " + e.z(i);
+                }
+            }
+            e.sortie << "expression " << f.nom << operandes << " = "
+                     << f.f(s, z[0], z[1], z[2], z[3]) << "\n";
+        }
+    }
+    // Arrays of a length that leaves a ragged end after any vector step.
+    auto tableau = [&] {
+        std::vector<complexe> c(103);
+        for (complexe& x : c)
+            x = t.paire(0, 0);
+        return e.ajoute(fait(c));
+    };
+    std::size_t const ix = tableau(), iy = tableau();
+    std::vector<complexe> const& x = e.polys[ix].coef;
+    std::vector<complexe> const& y = e.polys[iy].coef;
+    int const n = static_cast<int>(x.size());
+    for (boucle const& b : boucles) {
+        for (int k = 0; k < 2; ++k) {
+            double const s = t.uniforme(8.0);
+            std::size_t const ia =
+                debut + static_cast<std::size_t>(t.entier(0, int(fin - debut) - 1));
+            std::vector<complexe> r(x.size());
+            b.f(s, e.points[ia], x.data(), y.data(), r.data(), n);
+            std::string const gauche = std::string("boucle ") + b.nom + " " + hex(s) + " " +
+                                       e.z(ia) + " " + e.p(ix) + " " + e.p(iy) + " ";
+            for (int i = 0; i < n; ++i)
+                e.cas(gauche + std::to_string(i), r[static_cast<std::size_t>(i)]);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -254,6 +438,7 @@ int main(int argc, char** argv)
                 "#   <operation> <operands> = <result>\n";
     complexes(e, t);
     polynomes(e, t);
+    utilisateurs(e, t);
     if (argc < 2) {
         std::fputs(e.sortie.str().c_str(), stdout);
         return 0;

@@ -34,6 +34,8 @@
 #include <mathvaleurs/polynome/polynome.h>
 #endif
 
+#include "expressions_utilisateur.h"
+
 #ifndef MATHVALEURS_REFERENCE
 #define MATHVALEURS_REFERENCE "reference.txt"
 #endif
@@ -328,10 +330,68 @@ class verification {
                 r = de(x / y);
             else
                 r = {double(x < y), double(x > y), double(x == y)};
+        } else if (op == "expression") {
+            r = expression(in);
+        } else if (op == "boucle") {
+            r = boucle(in);
         } else {
             return false;
         }
         return true;
+    }
+
+    // A user's expression, by the name of its form.
+    valeurs expression(std::istream& in)
+    {
+        std::string const nom = lit_mot(in);
+        auto const* const f = std::find_if(
+            std::begin(expressions_utilisateur::formes), std::end(expressions_utilisateur::formes),
+            [&](expressions_utilisateur::forme const& g) { return nom == g.nom; });
+        if (f == std::end(expressions_utilisateur::formes))
+            throw mal_forme{"unknown expression '" + nom + "'"};
+        double s = 0.0;
+        complexe z[4];
+        int n = 0;
+        for (char const* o = f->operandes; *o; ++o) {
+            if (*o == 's')
+                s = lit_double(in);
+            else
+                z[n++] = point(in);
+        }
+        complexe const r = f->f(s, z[0], z[1], z[2], z[3]);
+        return f->reel ? valeurs{r.reel()} : de(r);
+    }
+
+    // r[i] of a user's loop, which runs once over its whole arrays.
+    valeurs boucle(std::istream& in)
+    {
+        std::string const nom = lit_mot(in);
+        auto const* const b =
+            std::find_if(std::begin(expressions_utilisateur::boucles),
+                         std::end(expressions_utilisateur::boucles),
+                         [&](expressions_utilisateur::boucle const& c) { return nom == c.nom; });
+        if (b == std::end(expressions_utilisateur::boucles))
+            throw mal_forme{"unknown loop '" + nom + "'"};
+        double const s = lit_double(in);
+        complexe const a = point(in);
+        std::string const x = lit_mot(in), y = lit_mot(in);
+        std::string const cle =
+            nom + " " + hex(s) + " " + hex(a.reel()) + " " + hex(a.img()) + " " + x + " " + y;
+        auto deja = boucles_.find(cle);
+        if (deja == boucles_.end()) {
+            auto const px = polys_.find(x), py = polys_.find(y);
+            if (px == polys_.end() || py == polys_.end() ||
+                px->second.coef.size() != py->second.coef.size())
+                throw mal_forme{"no arrays '" + x + "' and '" + y + "' of one length"};
+            std::vector<complexe> const& cx = px->second.coef;
+            std::vector<complexe> r(cx.size());
+            b->f(s, a, cx.data(), py->second.coef.data(), r.data(), static_cast<int>(r.size()));
+            deja = boucles_.emplace(cle, std::move(r)).first;
+        }
+        double const i = lit_double(in);
+        if (!(i >= 0 && i < static_cast<double>(deja->second.size())) || i != std::floor(i))
+            throw mal_forme{"no element " + hex(i) + " in '" + x + "'"};
+        return de(deja->second[static_cast<std::size_t>(i)]);
     }
 
     // Evaluation, algebra and the calculus that does not integrate.
@@ -386,6 +446,7 @@ class verification {
     std::string fichier_; // as the report names it
     std::map<std::string, entree> polys_;
     std::map<std::string, complexe> points_;
+    std::map<std::string, std::vector<complexe>> boucles_;
     int verifies_ = 0;
     int differents_ = 0;
     int mal_formes_ = 0;
@@ -429,6 +490,7 @@ int main(int argc, char** argv)
             << " differ from the stored ones";
     if (v.mal_formes() > 0)
         rapport << ", and " << v.mal_formes() << " faults of the file itself";
-    rapport << "\n";
+    rapport << "\n"
+            << "product kernel on " << mathvaleurs_detail::cible_du_produit() << "\n";
     return v.differents() == 0 && v.mal_formes() == 0 ? 0 : 1;
 }
