@@ -28,6 +28,7 @@
 #include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/complexe/noyaux.h> // the vector unit the kernels run on
 #ifdef VERIFIE_PONDERES
 #include <mathvaleurs/ponderes/polynome.h>
 #else
@@ -388,10 +389,14 @@ class verification {
             b->f(s, a, cx.data(), py->second.coef.data(), r.data(), static_cast<int>(r.size()));
             deja = boucles_.emplace(cle, std::move(r)).first;
         }
-        double const i = lit_double(in);
-        if (!(i >= 0 && i < static_cast<double>(deja->second.size())) || i != std::floor(i))
-            throw mal_forme{"no element " + hex(i) + " in '" + x + "'"};
-        return de(deja->second[static_cast<std::size_t>(i)]);
+        std::string const i = lit_mot(in);
+        std::size_t const n = deja->second.size();
+        std::size_t k = n;
+        if (i.find_first_not_of("0123456789") == std::string::npos && i.size() < 10)
+            k = static_cast<std::size_t>(std::stoul(i));
+        if (k >= n)
+            throw mal_forme{"no element " + i + " in '" + x + "'"};
+        return de(deja->second[k]);
     }
 
     // Evaluation, algebra and the calculus that does not integrate.
@@ -491,6 +496,6 @@ int main(int argc, char** argv)
     if (v.mal_formes() > 0)
         rapport << ", and " << v.mal_formes() << " faults of the file itself";
     rapport << "\n"
-            << "product kernel on " << mathvaleurs_detail::cible_du_produit() << "\n";
+            << "product kernel on " << mathvaleurs_detail::cible_des_noyaux() << "\n";
     return v.differents() == 0 && v.mal_formes() == 0 ? 0 : 1;
 }
