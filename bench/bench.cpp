@@ -128,6 +128,74 @@ void points_et_degres(benchmark::internal::Benchmark* b)
             b->Args({n, z});
 }
 
+// Evaluation at 1024 points of a ring: |z| = 0.8 (range(1) = 0), inside the
+// circle, where p(z) stops early, or |z| = 1 (range(1) = 1), where it cannot.
+// The library's many-point form, a loop of p(z), and a loop of Horner's
+// scheme on std::complex.
+constexpr int points_par_anneau = 1024;
+
+std::vector<cplx> anneau(benchmark::State const& etat)
+{
+    double const rayon = etat.range(1) == 0 ? 0.8 : 1.0;
+    std::vector<cplx> z;
+    for (int k = 0; k < points_par_anneau; ++k)
+        z.push_back(std::polar(rayon, 0.1 + k * (6.283185307179586 / points_par_anneau)));
+    return z;
+}
+
+std::vector<complexe> en_complexes(std::vector<cplx> const& z)
+{
+    std::vector<complexe> r;
+    for (cplx const& x : z)
+        r.emplace_back(x.real(), x.imag());
+    return r;
+}
+
+template <class F>
+void points(benchmark::State& etat, F evalue)
+{
+    for (auto _ : etat) {
+        evalue();
+        benchmark::ClobberMemory();
+    }
+    etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations() * points_par_anneau));
+}
+
+void points_bibliotheque(benchmark::State& etat)
+{
+    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
+    std::vector<complexe> const z = en_complexes(anneau(etat));
+    std::vector<complexe> v(z.size());
+    points(etat, [&] { p.evalue(z.data(), z.size(), v.data()); });
+}
+
+void points_boucle(benchmark::State& etat)
+{
+    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
+    std::vector<complexe> const z = en_complexes(anneau(etat));
+    std::vector<complexe> v(z.size());
+    points(etat, [&] {
+        for (std::size_t k = 0; k < z.size(); ++k)
+            v[k] = p(z[k]);
+    });
+}
+
+void points_horner(benchmark::State& etat)
+{
+    std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 9);
+    std::vector<cplx> const z = anneau(etat);
+    std::vector<cplx> v(z.size());
+    points(etat, [&] {
+        for (std::size_t k = 0; k < z.size(); ++k)
+            v[k] = horner(c, z[k]);
+    });
+}
+
+void anneaux_et_degres(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{8, 64, 512, 4096, 16384}, {0, 1}});
+}
+
 // products, of degrees (n, n) and (n, 1)
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -442,6 +510,9 @@ BENCHMARK(evaluation_oracle)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(evaluation_horner_std)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(evaluation_cercle)->Apply(points_et_degres);
 BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
+BENCHMARK(points_bibliotheque)->Apply(anneaux_et_degres);
+BENCHMARK(points_boucle)->Apply(anneaux_et_degres);
+BENCHMARK(points_horner)->Apply(anneaux_et_degres);
 
 #define DEGRES_PRODUIT                                                                             \
     ArgsProduct({{8, 64, 512}, {1}})->Args({1, 512})->Args({8, 8})->Args({64, 64})->Args({512, 512})

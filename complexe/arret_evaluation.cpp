@@ -114,10 +114,27 @@ bool garde(double partie, double t, bool nul)
     return t < quart_ulp;
 }
 
+// What the power p_(i-1) says of the terms to come: B of step 2 bounds the
+// powers, and step 5 needs to know whether it is zero, or real at a real z.
+struct puissances {
+    bool finie;
+    double borne;
+    bool nulle;
+    bool reelles;
+};
+
+puissances bornes(complexe z, complexe puissance, double a_etoile)
+{
+    if (!std::isfinite(puissance.reel()) || !std::isfinite(puissance.img()))
+        return {false, 0.0, false, false};
+    double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
+    return {true, std::max(2.0 * p_max, a_etoile), // 2 max >= |p|
+            p_max == 0.0, z.img() == 0.0 && puissance.img() == 0.0};
+}
+
 } // namespace
 
-bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe const* c,
-                                         int reste)
+bool arret_evaluation::prepare()
 {
     if (!prepare_) {
         prepare_ = true;
@@ -137,38 +154,53 @@ bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complex
         // Above 2 eta / (1 - rho), whatever the roundings of this line.
         a_etoile_ = 4.0 * eta / (1.0 - rho_);
     }
-    if (!std::isfinite(puissance.reel()) || !std::isfinite(puissance.img()))
-        return false;
-    double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
-    double const borne_puissances = std::max(2.0 * p_max, a_etoile_); // 2 max >= |p|
-    bool const puissance_nulle = p_max == 0.0;
-    bool const reels = z_.img() == 0.0 && puissance.img() == 0.0;
+    return actif_;
+}
 
+bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe const* c,
+                                         int reste)
+{
+    if (!prepare())
+        return false;
     if (!parcouru_) {
+        puissances const p = bornes(z_, puissance, a_etoile_);
+        if (!p.finie)
+            return false;
         // Whether the current coefficient, as if it were the largest left,
         // would allow the stop; if not, reading the tail is not worth it yet.
         double const c_ici = std::max(std::fabs(c[0].reel()), std::fabs(c[0].img()));
-        double const t = borne_des_termes(c_ici, borne_puissances);
-        bool const nul_reel = puissance_nulle || (reels && c[0].reel() == 0.0);
-        bool const nul_img = puissance_nulle || (reels && c[0].img() == 0.0);
+        double const t = borne_des_termes(c_ici, p.borne);
+        bool const nul_reel = p.nulle || (p.reelles && c[0].reel() == 0.0);
+        bool const nul_img = p.nulle || (p.reelles && c[0].img() == 0.0);
         if (!garde(r.reel(), t, nul_reel) || !garde(r.img(), t, nul_img))
             return false;
-        bilan_parcours const q = parcours_complet(c, reste);
+        queue_ = parcours_complet(c, reste);
         parcouru_ = true;
-        if (q.non_finie) {
-            actif_ = false; // step 6
-            return false;
-        }
-        c_max_ = q.c_max;
-        reels_nuls_ = q.reels_nuls;
-        img_nuls_ = q.img_nuls;
     }
-    double const t = borne_des_termes(c_max_, borne_puissances);
+    return reste_negligeable(r, puissance, queue_);
+}
+
+// A pass over more coefficients than are left is as good a bound: their
+// largest part is no smaller (step 3), their parts are signed zeros only if
+// those left are too (step 5), and a non-finite one among them forbids no more
+// than it must not (step 6).
+bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, bilan_parcours const& q)
+{
+    if (!prepare())
+        return false;
+    if (q.non_finie) {
+        actif_ = false; // step 6
+        return false;
+    }
+    puissances const p = bornes(z_, puissance, a_etoile_);
+    if (!p.finie)
+        return false;
+    double const t = borne_des_termes(q.c_max, p.borne);
     // Step 5: at a real point with a real power, a term's real part is
     // c.re·p.re - c.im·p.im, a signed zero when every c.re is; its imaginary
     // part c.im·p.re + c.re·p.im, when every c.im is.
-    bool const nul_reel = puissance_nulle || (reels && reels_nuls_);
-    bool const nul_img = puissance_nulle || (reels && img_nuls_);
+    bool const nul_reel = p.nulle || (p.reelles && q.reels_nuls);
+    bool const nul_img = p.nulle || (p.reelles && q.img_nuls);
     return garde(r.reel(), t, nul_reel) && garde(r.img(), t, nul_img);
 }
 

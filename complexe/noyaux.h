@@ -1,6 +1,8 @@
 #ifndef COMPLEXE_NOYAUX_H
 #define COMPLEXE_NOYAUX_H
 
+#include <cstddef>
+
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/export.h>
 
@@ -11,6 +13,8 @@
 //
 //   produit_noyau.cpp     produit_si_fini, the product on the vector unit
 //   arret_evaluation.cpp  arret_evaluation, the evaluation stop, with its proof
+//   evaluation_noyau.cpp  valeurs_aux_points, the evaluation at many points, on
+//                         the vector unit
 //   parcours_noyau.cpp    parcours_complet, one pass over a tail of coefficients
 //   parcours-inl.h        that pass, compiled into each target of each kernel
 //   cible_noyaux.cpp      cible_des_noyaux, the vector unit they run on
@@ -47,6 +51,17 @@ namespace mathvaleurs_detail {
 MATHVALEURS_EXPORT bool produit_si_fini(complexe const* a, int m, complexe const* b, int n,
                                         complexe* r);
 
+// the pass
+
+// What one pass over the parts of c[0] to c[n - 1] finds.
+struct bilan_parcours {
+    double c_max;    // the largest magnitude of a part
+    bool non_finie;  // a part is infinite or NaN
+    bool reels_nuls; // every real part is a signed zero
+    bool img_nuls;   // every imaginary part is a signed zero
+};
+MATHVALEURS_EXPORT bilan_parcours parcours_complet(complexe const* c, int n);
+
 // the evaluation stop
 
 // Decides, during the evaluation of a polynomial at z, when the terms still to
@@ -59,6 +74,12 @@ class MATHVALEURS_EXPORT arret_evaluation {
   public:
     explicit arret_evaluation(complexe z) : z_(z) {}
 
+    // Where an evaluation first asks whether it may stop, and how often
+    // after that: below, or between, the cost of asking would show (the
+    // evaluation_bibliotheque and evaluation_cercle rows guard both).
+    static constexpr int premier_arret = 128;
+    static constexpr int pas_arret = 32;
+
     bool actif() const { return actif_; }
 
     // Whether adding the terms c[j]·z^(i + j), for j from 0 to reste - 1,
@@ -66,28 +87,32 @@ class MATHVALEURS_EXPORT arret_evaluation {
     // both parts of r as they are.
     bool reste_negligeable(complexe r, complexe puissance, complexe const* c, int reste);
 
+    // The same, for a tail already read: q is the pass over coefficients
+    // among which are all those still to come (more of them bound them no
+    // less).
+    bool reste_negligeable(complexe r, complexe puissance, bilan_parcours const& q);
+
   private:
+    // Sets rho_ and a_etoile_, once; false where no stop can come.
+    bool prepare();
+
     complexe z_;
     bool actif_ = true;
-    bool prepare_ = false;    // rho_ and a_etoile_ are set
-    bool parcouru_ = false;   // the tail was read: c_max_ and the flags below hold
-    bool reels_nuls_ = false; // every real part of the tail is +0 or -0
-    bool img_nuls_ = false;   // every imaginary part of the tail is +0 or -0
-    double rho_ = 0.0;        // |z|, rounded up with room to spare
-    double a_etoile_ = 0.0;   // where the bound on the powers settles
-    double c_max_ = 0.0;      // the largest magnitude of a part of the tail
+    bool prepare_ = false;   // rho_ and a_etoile_ are set
+    bool parcouru_ = false;  // the tail was read into queue_
+    double rho_ = 0.0;       // |z|, rounded up with room to spare
+    double a_etoile_ = 0.0;  // where the bound on the powers settles
+    bilan_parcours queue_{}; // the pass over the tail
 };
 
-// the pass
+// the evaluation at many points
 
-// What one pass over the parts of c[0] to c[n - 1] finds.
-struct bilan_parcours {
-    double c_max;    // the largest magnitude of a part
-    bool non_finie;  // a part is infinite or NaN
-    bool reels_nuls; // every real part is a signed zero
-    bool img_nuls;   // every imaginary part is a signed zero
-};
-MATHVALEURS_EXPORT bilan_parcours parcours_complet(complexe const* c, int n);
+// v[k] = the value at z[k] of the polynomial of degree n whose coefficients
+// are c[0] to c[n], for k from 0 to combien - 1, each with the bits of
+// polynome_base's evaluation at that point (0 + 0i everywhere when n is -1).
+// v may be z itself; it overlaps z in no other way.
+MATHVALEURS_EXPORT void valeurs_aux_points(complexe const* c, int n, complexe const* z,
+                                           std::size_t combien, complexe* v);
 
 // the target
 

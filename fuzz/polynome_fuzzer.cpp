@@ -252,7 +252,15 @@ void sequence(octets& in)
             complexe const z = in.choix(4)
                                    ? complexe(rayon * std::cos(angle), rayon * std::sin(angle))
                                    : complexe(coefficient(in), 0.0);
-            EXIGE(memes(longue(z), oracle::valeur_puissances_portees(oracle::depuis(longue), z)));
+            complexe const v = longue(z);
+            EXIGE(memes(v, oracle::valeur_puissances_portees(oracle::depuis(longue), z)));
+            // Among points of other moduli, whose lanes stop elsewhere or never.
+            std::vector<complexe> points = {z, complexe(rayon, 0.0), complexe(0.0, 1.0)};
+            points.resize(1 + in.choix(20), z);
+            std::vector<complexe> const valeurs = longue.evalue(points);
+            for (std::size_t k = 0; k < points.size(); ++k)
+                EXIGE(memes(valeurs[k], longue(points[k])));
+            EXIGE(memes(valeurs[0], v));
             break;
         }
         default: {
@@ -261,6 +269,17 @@ void sequence(octets& in)
             if (m < 0)
                 EXIGE(memes(v, complexe()));
             EXIGE(memes(v, oracle::valeur(ox, z)));
+            // The many-point form, z among points of the input's choosing.
+            std::vector<complexe> points(1 + in.choix(20), z);
+            for (std::size_t k = 1; k < points.size(); ++k)
+                if (in.choix(2)) {
+                    double const re = coefficient(in);
+                    points[k] = complexe(re, coefficient(in));
+                }
+            std::vector<complexe> const valeurs = x.evalue(points);
+            EXIGE(memes(valeurs[0], v));
+            for (std::size_t k = 1; k < points.size(); ++k)
+                EXIGE(memes(valeurs[k], oracle::valeur(ox, points[k])));
             break;
         }
         }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/complexe/noyaux.h>
@@ -127,6 +128,24 @@ class polynome_base {
                 return r;
             i = fin + 1;
         }
+    }
+
+    // The values at combien points z[0], z[1], ... written to v[0], v[1], ...:
+    // each with the bits p(z) gives at that point, NaN, infinities and signed
+    // zeros included. Many points at once fill the lanes of the processor's
+    // vector unit, where p(z) is one chain of dependent products. v may be z
+    // itself, for values in place of their points; it overlaps z in no other
+    // way.
+    void evalue(complexe const* z, std::size_t combien, complexe* v) const
+    {
+        valeurs_aux_points(lus(), degre_lu(), z, combien, v);
+    }
+
+    std::vector<complexe> evalue(std::vector<complexe> const& z) const
+    {
+        std::vector<complexe> v(z.size());
+        evalue(z.data(), z.size(), v.data());
+        return v;
     }
 
     // algebra
@@ -293,10 +312,9 @@ class polynome_base {
     }
 
     // Where the evaluation first asks whether it may stop, and how often
-    // after that: below, or between, the cost of asking would show (the
-    // evaluation_bibliotheque and evaluation_cercle rows guard both).
-    static constexpr int premier_arret = 128;
-    static constexpr int pas_arret = 32;
+    // after that, as the evaluation at many points does.
+    static constexpr int premier_arret = arret_evaluation::premier_arret;
+    static constexpr int pas_arret = arret_evaluation::pas_arret;
 
     std::size_t compte() const { return static_cast<std::size_t>(degre) + 1; }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "points_multiples.h"
 #include "produit_long.h"
 #include "verification/oracle.h"
 #include <mathvaleurs/complexe/noyaux.h>
@@ -104,6 +105,37 @@ TEST_P(ChaqueCible, PassesSeeEveryPart)
             EXPECT_EQ(q.reels_nuls, n == 0 || nuls == 1) << n;
             EXPECT_EQ(q.img_nuls, n == 0 || nuls == 2) << n;
         }
+    }
+}
+
+// Every count of points from none to three groups of the widest unit's
+// vectors and a ragged end, so that each lane and each edge of a group holds
+// a value: points inside the circle, whose lanes stop at different terms, and
+// points on or outside it, which run to the end. Degrees below the first
+// checkpoint, and past it.
+TEST_P(ChaqueCible, ManyPointsAtEveryCount)
+{
+    oracle::hasard h(2112);
+    constexpr int groupe = 16; // points a pass: two vectors of the widest x86 unit, AVX-512
+    complexe const sortes[] = {{0.3, -0.7}, {0.05, 0.1}, {-0.9, 0.2}, {0, 0},    {1, 0},
+                               {0.6, 0.8},  {1.2, -0.1}, {0.5, 0},    {0, -0.0}, {-0.8, 0}};
+    for (int degre : {0, 3, 160, 400}) {
+        P p(degre);
+        for (int i = 0; i <= degre; ++i) {
+            double const re = h.uniforme(1.0);
+            p.coef[i] = complexe(re, h.uniforme(1.0));
+        }
+        for (bool interieur : {true, false})
+            for (int n = 0; n <= 3 * groupe + 1; ++n) {
+                std::vector<complexe> z(static_cast<std::size_t>(n));
+                for (int k = 0; k < n; ++k)
+                    z[static_cast<std::size_t>(k)] =
+                        interieur
+                            ? complexe(sortes[k % 3].reel() * (1 + k % 5) / 8, sortes[k % 3].img())
+                            : sortes[(k * 7) % 10];
+                EXPECT_TRUE(comme_chaque_point(p, z)) << "degree " << degre << ", " << n
+                                                      << (interieur ? " points inside" : " points");
+            }
     }
 }
 

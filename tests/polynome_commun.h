@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "points_multiples.h"
 #include "produit_long.h"
 #include "support/allocations.h"
 #include "verification/oracle.h"
@@ -291,59 +292,59 @@ TYPED_TEST_P(PolynomeCommun, LongEvaluationsGiveTheFullSumsBits)
 
 // The tails that a stop without proof gets wrong: what comes late can still
 // change the sum, and a part of the sum that is zero can be kept only when
-// every term left is provably zero there.
+// every term left is provably zero there. Each is a polynomial of degree
+// degre_hostile at its own point.
+struct queue_hostile {
+    char const* quoi;
+    complexe z;
+    complexe (*coef)(int);
+};
+constexpr int degre_hostile = 2000;
+inline queue_hostile const queues_hostiles[] = {
+    {"a late infinity", {0.5, 0.3}, [](int i) { return complexe(i == 1500 ? inf : 1.0, 0.5); }},
+    {"a late NaN", {0.5, 0.3}, [](int i) { return complexe(1.0, i == 1999 ? qnan : 0.5); }},
+    {"huge late coefficients",
+     {0.5, 0.3},
+     [](int i) { return complexe(i > 1800 ? 1e300 : 1.0, i > 1900 ? -huge : 0.25); }},
+    {"growing coefficients",
+     {0.6, -0.7},
+     [](int i) { return complexe(std::ldexp(1.0, i / 4), 1.0); }},
+    {"real coefficients at a real point",
+     {0.7, 0},
+     [](int i) { return complexe(1.0 / (i + 1), 0); }},
+    {"at a negative real point", {-0.7, 0}, [](int i) { return complexe(1.0 / (i + 1), 0); }},
+    {"with negative zeros", {-0.7, -0.0}, [](int i) { return complexe(i % 3 - 1.0, -0.0); }},
+    {"imaginary coefficients at a real point",
+     {0.9, 0},
+     [](int i) { return complexe(0, i + 1.0); }},
+    {"a zero sum, real point", {0.5, 0}, [](int i) { return complexe(0, i < 70 ? 0.0 : 1e-30); }},
+    {"tiny coefficients", {0.5, 0.3}, [](int i) { return complexe(1e-300 * (i + 1), -1e-310); }},
+    {"subnormal coefficients", {0.9, 0.1}, [](int i) { return complexe(tiny * (i + 1), tiny); }},
+    {"zeros, then nonzero",
+     {0.9, 0.2},
+     [](int i) { return i == 0     ? complexe(1, 0)
+                        : i < 1000 ? complexe()
+                                   : complexe(1, 1); }},
+    {"a sum that stays subnormal", {0.5, 0.5}, [](int i) { return complexe(1e-310, 1e-315 * i); }},
+    {"at zero", {0, 0}, [](int i) { return complexe(i + 1.0, -1.0 - i); }},
+    {"at zero, a late NaN", {0, 0}, [](int i) { return complexe(i == 1000 ? qnan : 1.0, 1.0); }},
+    {"a huge sum", {0.5, 0.3}, [](int i) { return complexe(i == 0 ? huge : 1.0, -huge); }},
+};
+
+template <class P>
+P hostile(queue_hostile const& t)
+{
+    P p(degre_hostile);
+    for (int i = 0; i <= degre_hostile; ++i)
+        p.coef[i] = t.coef(i);
+    return p;
+}
+
 TYPED_TEST_P(PolynomeCommun, TailsThatForbidOrPostponeTheStop)
 {
     using P = TypeParam;
-    int const n = 2000;
-    struct cas {
-        char const* quoi;
-        complexe z;
-        complexe (*coef)(int);
-    } const table[] = {
-        {"a late infinity", {0.5, 0.3}, [](int i) { return complexe(i == 1500 ? inf : 1.0, 0.5); }},
-        {"a late NaN", {0.5, 0.3}, [](int i) { return complexe(1.0, i == 1999 ? qnan : 0.5); }},
-        {"huge late coefficients",
-         {0.5, 0.3},
-         [](int i) { return complexe(i > 1800 ? 1e300 : 1.0, i > 1900 ? -huge : 0.25); }},
-        {"growing coefficients",
-         {0.6, -0.7},
-         [](int i) { return complexe(std::ldexp(1.0, i / 4), 1.0); }},
-        {"real coefficients at a real point",
-         {0.7, 0},
-         [](int i) { return complexe(1.0 / (i + 1), 0); }},
-        {"at a negative real point", {-0.7, 0}, [](int i) { return complexe(1.0 / (i + 1), 0); }},
-        {"with negative zeros", {-0.7, -0.0}, [](int i) { return complexe(i % 3 - 1.0, -0.0); }},
-        {"imaginary coefficients at a real point",
-         {0.9, 0},
-         [](int i) { return complexe(0, i + 1.0); }},
-        {"a zero sum, real point",
-         {0.5, 0},
-         [](int i) { return complexe(0, i < 70 ? 0.0 : 1e-30); }},
-        {"tiny coefficients",
-         {0.5, 0.3},
-         [](int i) { return complexe(1e-300 * (i + 1), -1e-310); }},
-        {"subnormal coefficients",
-         {0.9, 0.1},
-         [](int i) { return complexe(tiny * (i + 1), tiny); }},
-        {"zeros, then nonzero",
-         {0.9, 0.2},
-         [](int i) { return i == 0     ? complexe(1, 0)
-                            : i < 1000 ? complexe()
-                                       : complexe(1, 1); }},
-        {"a sum that stays subnormal",
-         {0.5, 0.5},
-         [](int i) { return complexe(1e-310, 1e-315 * i); }},
-        {"at zero", {0, 0}, [](int i) { return complexe(i + 1.0, -1.0 - i); }},
-        {"at zero, a late NaN",
-         {0, 0},
-         [](int i) { return complexe(i == 1000 ? qnan : 1.0, 1.0); }},
-        {"a huge sum", {0.5, 0.3}, [](int i) { return complexe(i == 0 ? huge : 1.0, -huge); }},
-    };
-    for (auto const& t : table) {
-        P p(n);
-        for (int i = 0; i <= n; ++i)
-            p.coef[i] = t.coef(i);
+    for (auto const& t : queues_hostiles) {
+        P const p = hostile<P>(t);
         EXPECT_TRUE(vaut(p(t.z), oracle::valeur_puissances_portees(oracle::depuis(p), t.z)))
             << t.quoi;
     }
@@ -407,6 +408,39 @@ TYPED_TEST_P(PolynomeCommun, HostileCoefficientsAtTheEdgesOfTheTail)
                         << s.quoi << ", tail of " << longueur << " read at " << arret << ", "
                         << (au_bout ? "last" : "first") << " position";
                 }
+}
+
+// Many points at once: each value has the bits of p(z) at its point. Points
+// inside the circle first, so that whole vectors of them stop, then on and
+// outside it, and values that are not finite; degrees from -1 to 16384, on
+// both sides of the first checkpoint, and the hostile tails at their own
+// points among others. Every count of points and every vector unit is in
+// cibles_test.cpp.
+TYPED_TEST_P(PolynomeCommun, ManyPointsGiveEachPointsBits)
+{
+    using P = TypeParam;
+    std::vector<complexe> points = {
+        {0.3, -0.7}, {-0.61, 0.2}, {0.6, 0.7},  {0.5, 0},   {-0.5, 0},   {0, 0.8},     {0.1, 0.1},
+        {1e-3, 0},   {0, 0},       {1e-200, 0}, {0.999, 0}, {tiny, 0},   {0.7, -0.0},  {1, 0},
+        {-1, 0},     {0, 1},       {0.6, 0.8},  {1.01, 0},  {1.1, -0.2}, {-2, 0.5},    {-0.0, -0.0},
+        {qnan, 0},   {0.5, qnan},  {inf, 0},    {0, -inf},  {huge, 1},   {0.25, -0.25}};
+    oracle::hasard h(1024);
+    for (int degre : {-1, 0, 1, 2, 8, 127, 128, 129, 160, 161, 300, 1024, 16384}) {
+        P p(degre);
+        for (int i = 0; i <= degre; ++i) {
+            double const re = h.uniforme(1.0);
+            p.coef[i] = complexe(re, h.uniforme(1.0));
+        }
+        EXPECT_TRUE(comme_chaque_point(p, points)) << "degree " << degre;
+    }
+    EXPECT_TRUE(comme_chaque_point(P(), points)) << "array-less";
+    // Signed zeros: a sum starts at +0, and -0 + -0 is -0.
+    for (P const& p : {fait<P>({{-0.0, -0.0}}), fait<P>({{-0.0, 0.0}, {-0.0, -0.0}})})
+        EXPECT_TRUE(comme_chaque_point(p, points)) << "signed zeros";
+    for (auto const& t : queues_hostiles) {
+        points[3] = t.z;
+        EXPECT_TRUE(comme_chaque_point(hostile<P>(t), points)) << t.quoi;
+    }
 }
 
 // algebra
@@ -651,9 +685,9 @@ REGISTER_TYPED_TEST_SUITE_P(
     ArraylessSourcesGiveArraylessCopies, SelfAssignmentKeepsEverything, ValuesAtPoints,
     RoundingFollowsTheTermOrder, LongEvaluationsGiveTheFullSumsBits,
     TailsThatForbidOrPostponeTheStop, HostileCoefficientsAtTheEdgesOfTheTail,
-    ConversionPadsOrRefuses, SumsKeepTheLargerDegree, ProductsVisitTheWholeTriangle,
-    LongProductsAsTheLiteralAlgorithm, ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone,
-    DerivativeAndPrimitive, PrimitiveMultipliesByTheRoundedReciprocal,
-    DerivativeOfPrimitiveIsThePolynomial);
+    ManyPointsGiveEachPointsBits, ConversionPadsOrRefuses, SumsKeepTheLargerDegree,
+    ProductsVisitTheWholeTriangle, LongProductsAsTheLiteralAlgorithm,
+    ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone, DerivativeAndPrimitive,
+    PrimitiveMultipliesByTheRoundedReciprocal, DerivativeOfPrimitiveIsThePolynomial);
 
 #endif

@@ -1,0 +1,240 @@
+// A polynomial evaluated at many points, one kernel in Highway's dispatch
+// pattern, like the product (produit_noyau.cpp): compiled once per vector
+// unit, run on the widest one the processor has.
+//
+// What the lanes compute, for each point z, is the plain loop of
+// valeur_scalaire below: r = 0 + c[0]·(1 + 0i), then for i from 1 to n the
+// power p = p·z and r = r + c[i]·p, with complexe's product and sum. That is
+// polynome_base's evaluation p(z) without its stop; the stop is exact (the
+// proof is beside arret_evaluation, in arret_evaluation.cpp), so the full sum and the
+// stopped one have the same bits, and a lane may stop where p(z) would, later,
+// or never.
+//
+// Points go in the lanes, real and imaginary parts apart; each term's
+// coefficient is broadcast. With (zr, zi), (pr, pi) and (rr, ri) the parts
+// under the lanes and (cr, ci) the coefficient,
+//   pr' = pr·zr - pi·zi,   pi' = pi·zr + pr·zi,
+//   rr  = rr + (cr·pr' - ci·pi'),   ri = ri + (ci·pr' + cr·pi'),
+// complexe's products and sums operand for operand. Each product is rounded
+// on its own and added after (Mul, then Add or Sub: never MulAdd), and this
+// file is compiled with -ffp-contract=off -fno-tree-vectorize so that no
+// compiler pass fuses them either.
+//
+// Two vectors of points go side by side: one power is a chain of a product
+// and a sum per term, and two chains fill the multiply and add pipes.
+//
+// The stop: at the checkpoints p(z) uses, each lane still running asks its
+// own arret_evaluation, with one pass over the whole tail for all the lanes
+// of the call (a pass over more coefficients than are left bounds them no
+// less). Once every lane has stopped, the pair of vectors ends; a lane whose
+// stop can never come (on or outside the circle) makes them run to the end.
+//
+// Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+#include <mathvaleurs/complexe/noyaux.h>
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/evaluation_noyau.cpp"
+#include <hwy/foreach_target.h> // IWYU pragma: keep
+#include <hwy/highway.h>
+
+#include <mathvaleurs/complexe/parcours-inl.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace mathvaleurs_detail::HWY_NAMESPACE {
+// NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
+namespace hn = hwy::HWY_NAMESPACE;
+
+// The statement of what the lanes compute, and the loop of the one-lane
+// targets.
+inline complexe valeur_scalaire(complexe const* c, int n, complexe z)
+{
+    complexe r;
+    if (n < 0)
+        return r;
+    complexe p(1.0, 0.0);
+    r = r + c[0] * p;
+    for (int i = 1; i <= n; ++i) {
+        p = p * z;
+        r = r + c[i] * p;
+    }
+    return r;
+}
+
+#if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
+
+constexpr int premier_arret = arret_evaluation::premier_arret;
+constexpr int pas_arret = arret_evaluation::pas_arret;
+
+// The tail c[premier_arret..n], read once per call, when a lane first asks.
+struct queue_partagee {
+    complexe const* c;
+    int n;
+    bool lue = false;
+    bilan_parcours q{};
+
+    bilan_parcours const& lit()
+    {
+        if (!lue) {
+            q = parcours_parties<etendue_parcours::tout>(c + premier_arret, n - premier_arret + 1);
+            lue = true;
+        }
+        return q;
+    }
+};
+
+// Two vectors of points, 2V of them; `combien` (at most 2V) are real, the
+// rest of the lanes run on z = 0 and are dropped.
+template <class D>
+void deux_vecteurs(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
+                   queue_partagee& tail)
+{
+    using V = hn::Vec<D>;
+    constexpr int lanes_max = static_cast<int>(hn::MaxLanes(d));
+    int const nv = static_cast<int>(hn::Lanes(d));
+    HWY_ALIGN double tr[2 * lanes_max], ti[2 * lanes_max];
+    V zr0, zi0, zr1, zi1;
+    if (combien == 2 * nv) {
+        hn::LoadInterleaved2(d, reinterpret_cast<double const*>(z), zr0, zi0);
+        hn::LoadInterleaved2(d, reinterpret_cast<double const*>(z + nv), zr1, zi1);
+    } else {
+        for (int k = 0; k < 2 * nv; ++k) {
+            tr[k] = k < combien ? z[k].reel() : 0.0;
+            ti[k] = k < combien ? z[k].img() : 0.0;
+        }
+        zr0 = hn::Load(d, tr);
+        zi0 = hn::Load(d, ti);
+        zr1 = hn::Load(d, tr + nv);
+        zi1 = hn::Load(d, ti + nv);
+    }
+    // The first term: c[0] times the power 1 + 0i, added to 0 + 0i.
+    V const zero = hn::Zero(d);
+    V pr0 = hn::Set(d, 1.0), pi0 = zero, pr1 = pr0, pi1 = zero;
+    V rr0, ri0, rr1, ri1;
+    {
+        V const cr = hn::Set(d, c[0].reel()), ci = hn::Set(d, c[0].img());
+        rr0 = hn::Add(zero, hn::Sub(hn::Mul(cr, pr0), hn::Mul(ci, pi0)));
+        ri0 = hn::Add(zero, hn::Add(hn::Mul(ci, pr0), hn::Mul(cr, pi0)));
+        rr1 = rr0;
+        ri1 = ri0;
+    }
+    auto termes = [&](int debut, int fin) {
+        auto terme = [](V cr, V ci, V zr, V zi, V& pr, V& pi, V& rr, V& ri) {
+            V const npr = hn::Sub(hn::Mul(pr, zr), hn::Mul(pi, zi));
+            pi = hn::Add(hn::Mul(pi, zr), hn::Mul(pr, zi));
+            pr = npr;
+            rr = hn::Add(rr, hn::Sub(hn::Mul(cr, pr), hn::Mul(ci, pi)));
+            ri = hn::Add(ri, hn::Add(hn::Mul(ci, pr), hn::Mul(cr, pi)));
+        };
+        for (int i = debut; i <= fin; ++i) {
+            V const cr = hn::Set(d, c[i].reel()), ci = hn::Set(d, c[i].img());
+            terme(cr, ci, zr0, zi0, pr0, pi0, rr0, ri0);
+            terme(cr, ci, zr1, zi1, pr1, pi1, rr1, ri1);
+        }
+    };
+    termes(1, std::min(n, premier_arret - 1));
+    if (n >= premier_arret) {
+        // One stop decision a lane; the dropped lanes have stopped already.
+        std::optional<arret_evaluation> arrets[2 * lanes_max];
+        bool finis[2 * lanes_max];
+        int restants = combien;
+        for (int k = 0; k < 2 * nv; ++k) {
+            finis[k] = k >= combien;
+            if (k < combien)
+                arrets[k].emplace(z[k]);
+        }
+        HWY_ALIGN double pr[2 * lanes_max], pi[2 * lanes_max];
+        bool demande = true; // whether asking can still end the run early
+        for (int i = premier_arret;;) {
+            if (demande) {
+                hn::Store(rr0, d, tr);
+                hn::Store(rr1, d, tr + nv);
+                hn::Store(ri0, d, ti);
+                hn::Store(ri1, d, ti + nv);
+                hn::Store(pr0, d, pr);
+                hn::Store(pr1, d, pr + nv);
+                hn::Store(pi0, d, pi);
+                hn::Store(pi1, d, pi + nv);
+                for (int k = 0; k < 2 * nv && demande; ++k) {
+                    if (finis[k])
+                        continue;
+                    arret_evaluation& a = *arrets[k];
+                    if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
+                                            tail.lit())) {
+                        finis[k] = true;
+                        --restants;
+                    } else if (!a.actif()) {
+                        demande = false; // this lane runs to the end, and so do the others
+                    }
+                }
+                if (restants == 0)
+                    break;
+            }
+            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
+            termes(i, fin);
+            if (fin == n)
+                break;
+            i = fin + 1;
+        }
+    }
+    if (combien == 2 * nv) {
+        auto* const w = reinterpret_cast<double*>(v);
+        hn::StoreInterleaved2(rr0, ri0, d, w);
+        hn::StoreInterleaved2(rr1, ri1, d, w + 2 * nv);
+    } else {
+        hn::Store(rr0, d, tr);
+        hn::Store(rr1, d, tr + nv);
+        hn::Store(ri0, d, ti);
+        hn::Store(ri1, d, ti + nv);
+        for (int k = 0; k < combien; ++k)
+            v[k] = complexe(tr[k], ti[k]);
+    }
+}
+
+void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
+                        complexe* v)
+{
+    if (n < 0) {
+        std::fill(v, v + combien, complexe());
+        return;
+    }
+    using D = hn::ScalableTag<double>;
+    D const d;
+    auto const par = 2 * hn::Lanes(d);
+    queue_partagee tail{c, n};
+    for (std::size_t k = 0; k < combien; k += par) {
+        int const ici = static_cast<int>(std::min(par, combien - k));
+        deux_vecteurs(d, c, n, z + k, ici, v + k, tail);
+    }
+}
+
+#else
+
+void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
+                        complexe* v)
+{
+    for (std::size_t k = 0; k < combien; ++k)
+        v[k] = valeur_scalaire(c, n, z[k]);
+}
+
+#endif
+
+} // namespace mathvaleurs_detail::HWY_NAMESPACE
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace mathvaleurs_detail {
+
+HWY_EXPORT(valeurs_aux_points);
+
+void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
+                        complexe* v)
+{
+    HWY_DYNAMIC_DISPATCH(valeurs_aux_points)(c, n, z, combien, v);
+}
+
+} // namespace mathvaleurs_detail
+#endif
