@@ -7,7 +7,8 @@
 #include <cstdint>
 
 #include "octets.h"
-#include "verification/rationnel_exact.h"
+#include "support/capture.h"
+#include "support/rationnel_exact.h"
 #include <mathvaleurs/anneauquad/anneauquad.h>
 #include <mathvaleurs/anneauquad/anneauquad2.h>
 #include <mathvaleurs/rationnel/rationnel.h>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "octets.h"
+#include "support/capture.h"
 #include <mathvaleurs/complexe/complexe.h>
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)

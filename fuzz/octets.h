@@ -6,10 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <string>
-
-#include "verification/bits.h"
-#include "verification/capture.h"
 
 // Reads the fuzzer's bytes as a stream of values; past the end, zeros.
 class octets {

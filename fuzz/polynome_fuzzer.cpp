@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "octets.h"
+#include "support/bits.h"
+#include "support/capture.h"
+#include "support/coefficients.h"
 #include "verification/oracle.h"
 
 #ifdef FUZZ_PONDERE
@@ -30,31 +33,11 @@ namespace {
 
 constexpr char refus[] = "convertion pas possible\n";
 
-bool memes(complexe a, complexe b)
-{
-    return memes_bits(a.reel(), b.reel()) && memes_bits(a.img(), b.img());
-}
-
-// The oracle's integral for each revision.
-template <class P>
-constexpr oracle::poids poids_de = oracle::poids::segment;
-#ifdef FUZZ_PONDERE
-template <>
-constexpr oracle::poids poids_de<polynome<&hermite, segment>> = oracle::poids::hermite;
-template <>
-constexpr oracle::poids poids_de<polynome<&legendre, segment>> = oracle::poids::legendre;
-#endif
-
 // The same degree and coefficients as the oracle's result.
 template <class P>
 bool comme(P const& p, oracle::poly const& o)
 {
-    if (p.coef == nullptr || p.degre != o.degre)
-        return false;
-    for (int i = 0; i <= p.degre; ++i)
-        if (!memes(p.coef[i], o.coef[i]))
-            return false;
-    return true;
+    return ecart(p, o.coef).empty();
 }
 
 double coefficient(octets& in)
@@ -77,6 +60,15 @@ double coefficient(octets& in)
     unsigned const n = sizeof speciaux / sizeof speciaux[0];
     unsigned const c = in.choix(n + 1);
     return c < n ? speciaux[c] : in.lit<double>();
+}
+
+// The real part first, then the imaginary one: the two reads in one argument
+// list would come in an order of the compiler's choosing, and an input would
+// decode to other coefficients under another compiler.
+complexe paire(octets& in)
+{
+    double const re = coefficient(in);
+    return complexe(re, coefficient(in));
 }
 
 // The degree and coefficients as every operation reads them: an array-less
@@ -134,8 +126,8 @@ void sequence(octets& in)
             x = P(d);
             EXIGE(a_tableau_de_degre(x, d < -1 ? -1 : d));
             for (int i = 0; i <= x.degre; ++i) {
-                EXIGE(memes(x.coef[i], complexe()));
-                x.coef[i] = complexe(coefficient(in), coefficient(in));
+                EXIGE(memes_bits(x.coef[i], complexe()));
+                x.coef[i] = paire(in);
             }
             inchanges = false;
             break;
@@ -169,7 +161,7 @@ void sequence(octets& in)
             EXIGE(sortie.prend() == (m > k ? refus : ""));
             EXIGE(a_tableau_de_degre(r, k < -1 ? -1 : k));
             for (int i = 0; i <= r.degre; ++i)
-                EXIGE(memes(r.coef[i], lu(x, i)));
+                EXIGE(memes_bits(r.coef[i], lu(x, i)));
             EXIGE(comme(r, oracle::convert(ox, k)));
             EXIGE(sortie.prend() == (m > k ? refus : ""));
             break;
@@ -192,7 +184,7 @@ void sequence(octets& in)
             P const r = x.conjuge();
             EXIGE(a_tableau_de_degre(r, m));
             for (int i = 0; i <= m; ++i)
-                EXIGE(memes(r.coef[i], complexe(lu(x, i).reel(), -lu(x, i).img())));
+                EXIGE(memes_bits(r.coef[i], complexe(lu(x, i).reel(), -lu(x, i).img())));
             EXIGE(comme(r, oracle::conjuge(ox)));
             break;
         }
@@ -201,28 +193,28 @@ void sequence(octets& in)
             EXIGE(a_tableau_de_degre(d, m < 0 ? -1 : m - 1));
             P const p = x.primitive();
             EXIGE(a_tableau_de_degre(p, m + 1));
-            EXIGE(memes(p.coef[0], complexe()));
+            EXIGE(memes_bits(p.coef[0], complexe()));
             EXIGE(comme(d, oracle::derivee(ox)));
             EXIGE(comme(p, oracle::primitive(ox)));
             break;
         }
         case 8:
-            EXIGE(memes(x.integral(), oracle::integrale(ox, poids_de<P>)));
+            EXIGE(memes_bits(x.integral(), oracle::integrale(ox, oracle::poids_de<P>)));
             break;
         case 9: {
             complexe const v = (x, y);
             EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
-            EXIGE(memes(v, oracle::produit_scalaire(ox, oy, poids_de<P>)));
+            EXIGE(memes_bits(v, oracle::produit_scalaire(ox, oy, oracle::poids_de<P>)));
             EXIGE(sortie.prend() == (un_seul_nul ? refus : ""));
             break;
         }
         case 10:
-            EXIGE(memes(x.norm2(), oracle::norme2(ox, poids_de<P>)));
+            EXIGE(memes_bits(x.norm2(), oracle::norme2(ox, oracle::poids_de<P>)));
 #ifdef FUZZ_PONDERE
             {
                 double const v = x.norm();
                 EXIGE(!(v < 0));
-                EXIGE(memes_bits(v, oracle::norme(ox, poids_de<P>)));
+                EXIGE(memes_bits(v, oracle::norme(ox, oracle::poids_de<P>)));
             }
 #endif
             break;
@@ -231,55 +223,50 @@ void sequence(octets& in)
             // stop: a short pattern of coefficients repeated and scaled down
             // or up by powers of two, with a coefficient of the input's
             // choosing placed late, at a point of modulus about 1 or below.
-            int const degre =
-                64 + static_cast<int>(in.choix(16)) * 64 + static_cast<int>(in.choix(64));
+            int const blocs = static_cast<int>(in.choix(16)); // read apart, as paire()
+            int const degre = 64 + blocs * 64 + static_cast<int>(in.choix(64));
             P longue(degre);
             complexe motif[4];
-            for (complexe& m : motif) {
-                double const re = coefficient(in);
-                m = complexe(re, coefficient(in));
-            }
+            for (complexe& m : motif)
+                m = paire(in);
             int const pente = static_cast<int>(in.choix(9)) - 4;
             for (int i = 0; i <= degre; ++i) {
                 double const echelle = std::ldexp(1.0, pente * (i / 64));
                 longue.coef[i] = echelle * motif[i % 4];
             }
-            double const re_tard = coefficient(in);
-            longue.coef[degre - static_cast<int>(in.choix(64))] =
-                complexe(re_tard, coefficient(in));
+            complexe const tard = paire(in);
+            longue.coef[degre - static_cast<int>(in.choix(64))] = tard;
             double const rayon = (1 + in.choix(255)) / 256.0;
             double const angle = in.choix(256) * (6.283185307179586 / 256);
             complexe const z = in.choix(4)
                                    ? complexe(rayon * std::cos(angle), rayon * std::sin(angle))
                                    : complexe(coefficient(in), 0.0);
             complexe const v = longue(z);
-            EXIGE(memes(v, oracle::valeur_puissances_portees(oracle::depuis(longue), z)));
+            EXIGE(memes_bits(v, oracle::valeur_puissances_portees(oracle::depuis(longue), z)));
             // Among points of other moduli, whose lanes stop elsewhere or never.
             std::vector<complexe> points = {z, complexe(rayon, 0.0), complexe(0.0, 1.0)};
             points.resize(1 + in.choix(20), z);
             std::vector<complexe> const valeurs = longue.evalue(points);
             for (std::size_t k = 0; k < points.size(); ++k)
-                EXIGE(memes(valeurs[k], longue(points[k])));
-            EXIGE(memes(valeurs[0], v));
+                EXIGE(memes_bits(valeurs[k], longue(points[k])));
+            EXIGE(memes_bits(valeurs[0], v));
             break;
         }
         default: {
-            complexe const z(coefficient(in), coefficient(in));
+            complexe const z = paire(in);
             complexe const v = x(z);
             if (m < 0)
-                EXIGE(memes(v, complexe()));
-            EXIGE(memes(v, oracle::valeur(ox, z)));
+                EXIGE(memes_bits(v, complexe()));
+            EXIGE(memes_bits(v, oracle::valeur(ox, z)));
             // The many-point form, z among points of the input's choosing.
             std::vector<complexe> points(1 + in.choix(20), z);
             for (std::size_t k = 1; k < points.size(); ++k)
-                if (in.choix(2)) {
-                    double const re = coefficient(in);
-                    points[k] = complexe(re, coefficient(in));
-                }
+                if (in.choix(2))
+                    points[k] = paire(in);
             std::vector<complexe> const valeurs = x.evalue(points);
-            EXIGE(memes(valeurs[0], v));
+            EXIGE(memes_bits(valeurs[0], v));
             for (std::size_t k = 1; k < points.size(); ++k)
-                EXIGE(memes(valeurs[k], oracle::valeur(ox, points[k])));
+                EXIGE(memes_bits(valeurs[k], oracle::valeur(ox, points[k])));
             break;
         }
         }

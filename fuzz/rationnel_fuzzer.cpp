@@ -8,7 +8,8 @@
 #include <string>
 
 #include "octets.h"
-#include "verification/rationnel_exact.h"
+#include "support/capture.h"
+#include "support/rationnel_exact.h"
 #include <mathvaleurs/rationnel/rationnel.h>
 
 namespace {
@@ -17,24 +18,9 @@ using exact = entier128;
 
 // Through the constructor wherever it returns: a zero denominator given to
 // it ends the process by design.
-rationnel fait(int n, int d) { return d != 0 ? rationnel(n, d) : fraction(n, d); }
+rationnel construit(int n, int d) { return d != 0 ? rationnel(n, d) : fraction(n, d); }
 
 bool tient(rationnel r, int n, int d) { return r.num() == n && r.dem() == d; }
-
-// -1, 0 or 1: the order of the values, or of the stored cross products when a
-// denominator is 0.
-int ordre(int n1, int d1, int n2, int d2)
-{
-    exact g = exact{n1} * d2, dr = exact{d1} * n2;
-    if (d1 != 0 && d2 != 0) {
-        // Sign-normalised: both denominators positive.
-        exact const a = d1 < 0 ? -exact{n1} : n1, b = d1 < 0 ? -exact{d1} : d1;
-        exact const c = d2 < 0 ? -exact{n2} : n2, e = d2 < 0 ? -exact{d2} : d2;
-        g = a * e;
-        dr = c * b;
-    }
-    return (g > dr) - (g < dr);
-}
 
 } // namespace
 
@@ -42,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
 {
     octets in(data, taille);
     sortie_capturee sortie;
-    rationnel pool[4] = {rationnel(), rationnel(1, 2), fait(-1, 0), rationnel(INT_MIN, -1)};
+    rationnel pool[4] = {rationnel(), rationnel(1, 2), construit(-1, 0), rationnel(INT_MIN, -1)};
     for (int pas = 0; pas < 64 && !in.vide(); ++pas) {
         unsigned const op = in.choix(13);
         rationnel& x = pool[in.choix(4)];
@@ -51,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
         switch (op) {
         case 0: {
             int const n = in.lit<int>(), d = in.lit<int>();
-            x = fait(n, d);
+            x = construit(n, d);
             EXIGE(tient(x, n, d));
             break;
         }
@@ -73,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
             break;
         }
         case 6: {
-            int const o = ordre(xn, xd, yn, yd);
+            int const o = ordre_exact(xn, xd, yn, yd);
             EXIGE((x < y) == (o < 0));
             EXIGE((x > y) == (o > 0));
             EXIGE((x == y) == (o == 0));

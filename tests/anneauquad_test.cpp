@@ -5,8 +5,9 @@
 #include <string>
 #include <type_traits>
 
-#include "support.h"
-#include "verification/rationnel_exact.h"
+#include "support/affecte_a_soi.h"
+#include "support/capture.h"
+#include "support/rationnel_exact.h"
 #include <mathvaleurs/anneauquad/anneauquad.h>
 #include <mathvaleurs/anneauquad/anneauquad2.h>
 #include <mathvaleurs/rationnel/rationnel.h>

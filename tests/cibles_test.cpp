@@ -4,7 +4,7 @@
 // bits.
 #include <gtest/gtest.h>
 
-#include <hwy/targets.h>
+#include <hwy/tests/hwy_gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,19 +25,11 @@ namespace {
 using P = polynome<segment>;
 using namespace speciaux;
 
-class ChaqueCible : public ::testing::TestWithParam<std::int64_t> {
-  protected:
-    void SetUp() override { hwy::SetSupportedTargetsForTest(GetParam()); }
-    void TearDown() override { hwy::SetSupportedTargetsForTest(0); }
-};
-
-std::string nom(::testing::TestParamInfo<std::int64_t> const& info)
-{
-    return hwy::TargetName(info.param);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cibles, ChaqueCible,
-                         ::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()), nom);
+// Highway's own fixture: each test once per target this processor has and
+// the library was compiled for, forced through Highway's switch, and failed
+// if no dynamic dispatch ran.
+class ChaqueCible : public hwy::TestWithParamTarget {};
+HWY_TARGET_INSTANTIATE_TEST_SUITE_P(ChaqueCible);
 
 TEST_P(ChaqueCible, IsTheOneThatRuns)
 {

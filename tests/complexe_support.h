@@ -6,22 +6,14 @@
 #include <sstream>
 #include <string>
 
-#include "support.h"
+#include "support/coefficients.h"
+#include "support/speciaux.h"
 #include <mathvaleurs/complexe/complexe.h>
-
-// Every digit of both parts.
-inline std::string texte(complexe c)
-{
-    std::ostringstream s;
-    s.precision(17);
-    s << c;
-    return s.str();
-}
 
 // Parts compared bit for bit, NaN matching NaN.
 inline ::testing::AssertionResult vaut(complexe c, complexe attendu)
 {
-    if (memes_bits(c.reel(), attendu.reel()) && memes_bits(c.img(), attendu.img()))
+    if (memes_bits(c, attendu))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << texte(c) << ", expected " << texte(attendu);
 }

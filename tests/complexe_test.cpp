@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "support/affecte_a_soi.h"
+#include "support/capture.h"
 #include "verification/oracle.h"
 #include <mathvaleurs/complexe/complexe.h>
 

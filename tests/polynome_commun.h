@@ -21,7 +21,9 @@
 #include "complexe_support.h"
 #include "points_multiples.h"
 #include "produit_long.h"
+#include "support/affecte_a_soi.h"
 #include "support/allocations.h"
+#include "support/capture.h"
 #include "verification/oracle.h"
 
 using namespace speciaux;
@@ -29,7 +31,7 @@ using namespace speciaux;
 constexpr char refus[] = "convertion pas possible\n";
 
 template <class P>
-P fait(std::initializer_list<complexe> c)
+P polynome_de(std::initializer_list<complexe> c)
 {
     P p(static_cast<int>(c.size()) - 1);
     int i = 0;
@@ -42,16 +44,10 @@ P fait(std::initializer_list<complexe> c)
 template <class P>
 ::testing::AssertionResult vaut(P const& p, std::vector<complexe> const& attendu)
 {
-    if (p.degre + 1 != static_cast<int>(attendu.size()))
-        return ::testing::AssertionFailure()
-               << "degree " << p.degre << ", expected " << attendu.size() - 1;
-    if (p.coef == nullptr)
-        return ::testing::AssertionFailure() << "no coefficient array";
-    for (int i = 0; i <= p.degre; ++i)
-        if (!vaut(p.coef[i], attendu[i]))
-            return ::testing::AssertionFailure() << "coefficient " << i << ": " << texte(p.coef[i])
-                                                 << ", expected " << texte(attendu[i]);
-    return ::testing::AssertionSuccess();
+    std::string const e = ecart(p, attendu);
+    if (e.empty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << e;
 }
 
 template <class P>
@@ -67,7 +63,7 @@ inline double const tiers = 1.0 / 3;
 template <class P>
 P a()
 {
-    return fait<P>({{1, 1}, {2, -1}, {1, 0}});
+    return polynome_de<P>({{1, 1}, {2, -1}, {1, 0}});
 }
 
 template <class P>
@@ -239,8 +235,8 @@ TYPED_TEST_P(PolynomeCommun, ValuesAtPoints)
         {a<P>(), i1, {1, 3}},
         {a<P>(), {0, 0}, {1, 1}},
         {a<P>(), {1, 0}, {4, 0}},
-        {fait<P>({{1, 0}, {2, 0}}), {0, 0}, {1, 0}},
-        {fait<P>({{1, 0}, {2, 0}}), {1, 0}, {3, 0}},
+        {polynome_de<P>({{1, 0}, {2, 0}}), {0, 0}, {1, 0}},
+        {polynome_de<P>({{1, 0}, {2, 0}}), {1, 0}, {3, 0}},
         {P(-1), {5, -2}, {0, 0}},
         {P(3), {5, -2}, {0, 0}},
         {P(), {5, -2}, {0, 0}},
@@ -256,9 +252,9 @@ TYPED_TEST_P(PolynomeCommun, ValuesAtPoints)
 TYPED_TEST_P(PolynomeCommun, RoundingFollowsTheTermOrder)
 {
     using P = TypeParam;
-    P const p = fait<P>({{-7, -1}, {-6, 6}, {5, 6}, {3, -3}});
+    P const p = polynome_de<P>({{-7, -1}, {-6, 6}, {5, 6}, {3, -3}});
     EXPECT_TRUE(vaut(p({-0.73, 0.69}), {0x1.ed32a497fa5d0p+1, -0x1.bb4e9813879c3p+3}));
-    EXPECT_TRUE(vaut(fait<P>({{3, 0}})({inf, qnan}), {3, 0}));
+    EXPECT_TRUE(vaut(polynome_de<P>({{3, 0}})({inf, qnan}), {3, 0}));
 }
 
 // Long polynomials: inside the unit circle the evaluation stops once no term
@@ -435,7 +431,7 @@ TYPED_TEST_P(PolynomeCommun, ManyPointsGiveEachPointsBits)
     }
     EXPECT_TRUE(comme_chaque_point(P(), points)) << "array-less";
     // Signed zeros: a sum starts at +0, and -0 + -0 is -0.
-    for (P const& p : {fait<P>({{-0.0, -0.0}}), fait<P>({{-0.0, 0.0}, {-0.0, -0.0}})})
+    for (P const& p : {polynome_de<P>({{-0.0, -0.0}}), polynome_de<P>({{-0.0, 0.0}, {-0.0, -0.0}})})
         EXPECT_TRUE(comme_chaque_point(p, points)) << "signed zeros";
     for (auto const& t : queues_hostiles) {
         points[3] = t.z;
@@ -448,7 +444,7 @@ TYPED_TEST_P(PolynomeCommun, ManyPointsGiveEachPointsBits)
 TYPED_TEST_P(PolynomeCommun, ConversionPadsOrRefuses)
 {
     using P = TypeParam;
-    P const un_deux_x = fait<P>({{1, 0}, {2, 0}});
+    P const un_deux_x = polynome_de<P>({{1, 0}, {2, 0}});
     struct cas {
         P p;
         int n;
@@ -476,22 +472,22 @@ TYPED_TEST_P(PolynomeCommun, ConversionPadsOrRefuses)
 TYPED_TEST_P(PolynomeCommun, SumsKeepTheLargerDegree)
 {
     using P = TypeParam;
-    P const un_deux_x = fait<P>({{1, 0}, {2, 0}});
-    P const trois_i = fait<P>({{0, 3}});
+    P const un_deux_x = polynome_de<P>({{1, 0}, {2, 0}});
+    P const trois_i = polynome_de<P>({{0, 3}});
     struct cas {
         P p, q;
         std::vector<complexe> attendu;
     } const table[] = {
         {un_deux_x, trois_i, {{1, 3}, {2, 0}}},
         {trois_i, un_deux_x, {{1, 3}, {2, 0}}},
-        {fait<P>({{1, 0}, {1, 0}}), fait<P>({{-1, 0}, {-1, 0}}), {{}, {}}},
+        {polynome_de<P>({{1, 0}, {1, 0}}), polynome_de<P>({{-1, 0}, {-1, 0}}), {{}, {}}},
         {P(-1), a<P>(), {{1, 1}, {2, -1}, {1, 0}}},
         {a<P>(), P(-1), {{1, 1}, {2, -1}, {1, 0}}},
         {P(-1), P(-1), {}},
         {P(), un_deux_x, {{1, 0}, {2, 0}}},
         {P(), P(), {{}}},
         // The padding is added for real: -0 + +0 is +0.
-        {fait<P>({{1, 0}, {-0.0, -0.0}}), fait<P>({{1, 0}}), {{2, 0}, {0.0, 0.0}}},
+        {polynome_de<P>({{1, 0}, {-0.0, -0.0}}), polynome_de<P>({{1, 0}}), {{2, 0}, {0.0, 0.0}}},
     };
     sortie_capturee sortie;
     for (auto const& t : table)
@@ -502,23 +498,26 @@ TYPED_TEST_P(PolynomeCommun, SumsKeepTheLargerDegree)
 TYPED_TEST_P(PolynomeCommun, ProductsVisitTheWholeTriangle)
 {
     using P = TypeParam;
-    P const x = fait<P>({{}, {1, 0}});
+    P const x = polynome_de<P>({{}, {1, 0}});
     struct cas {
         P p, q;
         std::vector<complexe> attendu;
         bool refuse;
     } const table[] = {
-        {fait<P>({{1, 0}, {1, 0}}), fait<P>({{1, 0}, {-1, 0}}), {{1, 0}, {0, 0}, {-1, 0}}, false},
+        {polynome_de<P>({{1, 0}, {1, 0}}),
+         polynome_de<P>({{1, 0}, {-1, 0}}),
+         {{1, 0}, {0, 0}, {-1, 0}},
+         false},
         {x, x, {{}, {}, {1, 0}}, false},
-        {fait<P>({{2, 0}}), fait<P>({{0, 3}}), {{0, 6}}, false},
+        {polynome_de<P>({{2, 0}}), polynome_de<P>({{0, 3}}), {{0, 6}}, false},
         {P(-1), x, {{}}, true},
         {x, P(-1), {{}}, true},
         {P(-1), P(-1), {}, false},
         {P(), x, {{}, {}}, false},
         // A padding zero times infinity is NaN: coefficient 2 of
         // (1 + x)(inf + x) is 1*0 + 1*1 + 0*inf.
-        {fait<P>({{1, 0}, {1, 0}}),
-         fait<P>({{inf, 0}, {1, 0}}),
+        {polynome_de<P>({{1, 0}, {1, 0}}),
+         polynome_de<P>({{inf, 0}, {1, 0}}),
          {{inf, qnan}, {inf, qnan}, {qnan, qnan}},
          false},
     };
@@ -552,8 +551,8 @@ TYPED_TEST_P(PolynomeCommun, LongProductsAsTheLiteralAlgorithm)
 TYPED_TEST_P(PolynomeCommun, ConjugateFlipsEveryImaginaryPart)
 {
     using P = TypeParam;
-    EXPECT_TRUE(vaut(fait<P>({{1, 1}, {2, -1}}).conjuge(), {{1, -1}, {2, 1}}));
-    EXPECT_TRUE(vaut(fait<P>({{2, 0}}).conjuge(), {{2, -0.0}}));
+    EXPECT_TRUE(vaut(polynome_de<P>({{1, 1}, {2, -1}}).conjuge(), {{1, -1}, {2, 1}}));
+    EXPECT_TRUE(vaut(polynome_de<P>({{2, 0}}).conjuge(), {{2, -0.0}}));
     EXPECT_TRUE(vaut(P(-1).conjuge(), {}));
     EXPECT_TRUE(vaut(P().conjuge(), {{0, -0.0}}));
 }
@@ -582,11 +581,11 @@ TYPED_TEST_P(PolynomeCommun, DerivativeAndPrimitive)
         std::vector<complexe> derivee, primitive;
     } const table[] = {
         {a<P>(), {{2, -1}, {2, 0}}, {{}, {1, 1}, {1, -0.5}, {tiers, 0}}},
-        {fait<P>({{1, 0}, {2, 0}}), {{2, 0}}, {{}, {1, 0}, {1, 0}}},
-        {fait<P>({{1, 0}, {1, 0}, {1, 0}, {1, 0}}),
+        {polynome_de<P>({{1, 0}, {2, 0}}), {{2, 0}}, {{}, {1, 0}, {1, 0}}},
+        {polynome_de<P>({{1, 0}, {1, 0}, {1, 0}, {1, 0}}),
          {{1, 0}, {2, 0}, {3, 0}},
          {{}, {1, 0}, {0.5, 0}, {tiers, 0}, {0.25, 0}}},
-        {fait<P>({{5, 2}}), {}, {{}, {5, 2}}},
+        {polynome_de<P>({{5, 2}}), {}, {{}, {5, 2}}},
         {P(-1), {}, {{}}},
         {P(), {}, {{}, {}}},
     };
@@ -609,7 +608,7 @@ TYPED_TEST_P(PolynomeCommun, PrimitiveMultipliesByTheRoundedReciprocal)
 TYPED_TEST_P(PolynomeCommun, DerivativeOfPrimitiveIsThePolynomial)
 {
     using P = TypeParam;
-    P const p = fait<P>({{1, -2}, {0.5, 3}, {-4, 0.25}, {2, 2}});
+    P const p = polynome_de<P>({{1, -2}, {0.5, 3}, {-4, 0.25}, {2, 2}});
     P const d = p.primitive().derivative();
     ASSERT_EQ(d.degre, p.degre);
     for (int i = 0; i <= p.degre; ++i) {
@@ -620,16 +619,11 @@ TYPED_TEST_P(PolynomeCommun, DerivativeOfPrimitiveIsThePolynomial)
 
 // Against the literal algorithms, bit for bit (NaN matching NaN), on random
 // polynomials: the same coefficients, the same degree, and the same refusal
-// lines. poids_de<P> names the oracle's integral for P's revision.
-
-template <class P>
-constexpr oracle::poids poids_de = oracle::poids::segment;
+// lines.
 
 template <class P>
 ::testing::AssertionResult comme(P const& p, oracle::poly const& o)
 {
-    if (p.coef == nullptr)
-        return ::testing::AssertionFailure() << "no coefficient array";
     return vaut(p, o.coef);
 }
 
@@ -668,14 +662,16 @@ TYPED_TEST_P(PolynomeCommun, SameAsTheLiteralAlgorithmsOnRandomPolynomials)
         ASSERT_TRUE(comme(p.conjuge(), oracle::conjuge(op))) << "conjugate, draw " << t;
         ASSERT_TRUE(comme(p.derivative(), oracle::derivee(op))) << "derivative, draw " << t;
         ASSERT_TRUE(comme(p.primitive(), oracle::primitive(op))) << "primitive, draw " << t;
-        ASSERT_TRUE(vaut(p.integral(), oracle::integrale(op, poids_de<P>)))
+        ASSERT_TRUE(vaut(p.integral(), oracle::integrale(op, oracle::poids_de<P>)))
             << "integral, draw " << t;
         ASSERT_TRUE(vaut(
             ecrit_et_rend([&] { return (p, q); }, dit),
-            ecrit_et_rend([&] { return oracle::produit_scalaire(op, oq, poids_de<P>); }, attendu)))
+            ecrit_et_rend([&] { return oracle::produit_scalaire(op, oq, oracle::poids_de<P>); },
+                          attendu)))
             << "inner product, draw " << t;
         ASSERT_EQ(dit, attendu) << "inner product, draw " << t;
-        ASSERT_TRUE(vaut(p.norm2(), oracle::norme2(op, poids_de<P>))) << "squared norm, draw " << t;
+        ASSERT_TRUE(vaut(p.norm2(), oracle::norme2(op, oracle::poids_de<P>)))
+            << "squared norm, draw " << t;
     }
 }
 

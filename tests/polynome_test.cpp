@@ -20,10 +20,10 @@ TEST(PolynomeIntegrale, PrimitiveFromZeroToOne)
         complexe integrale;
     } const table[] = {
         {a<poly>(), {2 + tiers, 0.5}},
-        {fait<poly>({{1, 0}, {2, 0}}), {2, 0}},
-        {fait<poly>({{}, {}, {1, 0}}), {tiers, 0}},
-        {fait<poly>({{1, 0}, {4, 0}, {4, 0}}), {3 + 4 * tiers, 0}}, // 13/3
-        {fait<poly>({{5, 2}}), {5, 2}},
+        {polynome_de<poly>({{1, 0}, {2, 0}}), {2, 0}},
+        {polynome_de<poly>({{}, {}, {1, 0}}), {tiers, 0}},
+        {polynome_de<poly>({{1, 0}, {4, 0}, {4, 0}}), {3 + 4 * tiers, 0}}, // 13/3
+        {polynome_de<poly>({{5, 2}}), {5, 2}},
         {poly(-1), {}},
         {poly(), {}},
     };
@@ -35,14 +35,14 @@ TEST(PolynomeIntegrale, PrimitiveFromZeroToOne)
 
 TEST(PolynomeProduitScalaire, ValuesOfTheIntegral)
 {
-    poly const x = fait<poly>({{}, {1, 0}});
-    poly const un = fait<poly>({{1, 0}});
-    poly const i = fait<poly>({i1});
+    poly const x = polynome_de<poly>({{}, {1, 0}});
+    poly const un = polynome_de<poly>({{1, 0}});
+    poly const i = polynome_de<poly>({i1});
     struct cas {
         poly p, q;
         complexe attendu;
     } const table[] = {
-        {fait<poly>({{1, 0}, {2, 0}}), fait<poly>({{2, 0}}), {4, 0}},
+        {polynome_de<poly>({{1, 0}, {2, 0}}), polynome_de<poly>({{2, 0}}), {4, 0}},
         {i, un, {0, 1}},
         {un, i, {0, -1}},
         {x, un, {0.5, 0}},
@@ -64,10 +64,10 @@ TEST(PolynomeProduitScalaire, SquaredNorms)
         poly p;
         complexe attendu;
     } const table[] = {
-        {fait<poly>({{}, {1, 0}}), {tiers, 0}},
-        {fait<poly>({{1, -1}, {2, 0}}), {2 + 4.0 * 0.5 + 4.0 * tiers, 0}},
-        {fait<poly>({{2, 0}}), {4, 0}},
-        {fait<poly>({{1, 0}, i1}), {1 + tiers, 0}},
+        {polynome_de<poly>({{}, {1, 0}}), {tiers, 0}},
+        {polynome_de<poly>({{1, -1}, {2, 0}}), {2 + 4.0 * 0.5 + 4.0 * tiers, 0}},
+        {polynome_de<poly>({{2, 0}}), {4, 0}},
+        {polynome_de<poly>({{1, 0}, i1}), {1 + tiers, 0}},
         {poly(-1), {}},
         {poly(), {}},
     };
@@ -75,12 +75,12 @@ TEST(PolynomeProduitScalaire, SquaredNorms)
     for (auto const& t : table)
         EXPECT_TRUE(vaut(t.p.norm2(), t.attendu));
     EXPECT_EQ(sortie.texte(), "");
-    EXPECT_TRUE(fait<poly>({{1, -1}, {2, 0}}).norm2() > fait<poly>({{2, 0}}).norm2());
+    EXPECT_TRUE(polynome_de<poly>({{1, -1}, {2, 0}}).norm2() > polynome_de<poly>({{2, 0}}).norm2());
 }
 
 TEST(PolynomeProduitScalaire, ZeroPolynomialOnOneSideRefusesOnce)
 {
-    poly const x = fait<poly>({{}, {1, 0}});
+    poly const x = polynome_de<poly>({{}, {1, 0}});
     for (bool zero_a_gauche : {true, false}) {
         sortie_capturee sortie;
         complexe const v = zero_a_gauche ? (poly(-1), x) : (x, poly(-1));

@@ -8,11 +8,6 @@
 using herm = polynome<&hermite, segment>;
 using leg = polynome<&legendre, segment>;
 
-template <>
-constexpr oracle::poids poids_de<herm> = oracle::poids::hermite;
-template <>
-constexpr oracle::poids poids_de<leg> = oracle::poids::legendre;
-
 using Poids = ::testing::Types<herm, leg>;
 INSTANTIATE_TYPED_TEST_SUITE_P(Pondere, PolynomeCommun, Poids, par_position);
 
@@ -45,9 +40,9 @@ TEST(Poids, HermiteAndLegendre)
 // over the segment would be 13/3.
 TEST(PondereIntegrale, WeightedSumOfTheEndValues)
 {
-    EXPECT_TRUE(vaut(fait<leg>({{1, 0}, {4, 0}, {4, 0}}).integral(), {10, 0}));
-    EXPECT_TRUE(vaut(fait<herm>({{1, 0}, {4, 0}, {4, 0}}).integral(), {9 * e_1 + 1, 0}));
-    EXPECT_TRUE(vaut(fait<herm>({{1, 2}, {-1, 0}}).integral(), {1, 2 * e_1 + 2}));
+    EXPECT_TRUE(vaut(polynome_de<leg>({{1, 0}, {4, 0}, {4, 0}}).integral(), {10, 0}));
+    EXPECT_TRUE(vaut(polynome_de<herm>({{1, 0}, {4, 0}, {4, 0}}).integral(), {9 * e_1 + 1, 0}));
+    EXPECT_TRUE(vaut(polynome_de<herm>({{1, 2}, {-1, 0}}).integral(), {1, 2 * e_1 + 2}));
     EXPECT_TRUE(vaut(leg(-1).integral(), {}));
     EXPECT_TRUE(vaut(leg().integral(), {}));
 }
@@ -57,11 +52,11 @@ TEST(PondereIntegrale, WeightedSumOfTheEndValues)
 // (P, Q) = w(1)·P(1)·conj(Q(1)) + w(0)·P(0)·conj(Q(0)).
 TEST(PondereProduitScalaire, EndValuesOfTheProductWithTheConjugate)
 {
-    EXPECT_TRUE(vaut((fait<leg>({i1}), fait<leg>({{1, 0}})), {0, 2}));
-    EXPECT_TRUE(vaut((fait<herm>({{1, 0}}), fait<herm>({i1})), {0, -(e_1 + 1)}));
-    EXPECT_TRUE(vaut(fait<leg>({{1, 0}, {2, 0}}).norm2(), {10, 0}));
+    EXPECT_TRUE(vaut((polynome_de<leg>({i1}), polynome_de<leg>({{1, 0}})), {0, 2}));
+    EXPECT_TRUE(vaut((polynome_de<herm>({{1, 0}}), polynome_de<herm>({i1})), {0, -(e_1 + 1)}));
+    EXPECT_TRUE(vaut(polynome_de<leg>({{1, 0}, {2, 0}}).norm2(), {10, 0}));
     sortie_capturee sortie;
-    EXPECT_TRUE(vaut((leg(-1), fait<leg>({{}, {1, 0}})), {}));
+    EXPECT_TRUE(vaut((leg(-1), polynome_de<leg>({{}, {1, 0}})), {}));
     EXPECT_EQ(sortie.texte(), refus);
 }
 
@@ -71,7 +66,7 @@ TEST(PondereNorme, NormsOfTheWorkedExamples)
         double hermite, legendre;
     };
     auto const norme = [](std::initializer_list<complexe> c) {
-        return cas{fait<herm>(c).norm(), fait<leg>(c).norm()};
+        return cas{polynome_de<herm>(c).norm(), polynome_de<leg>(c).norm()};
     };
     // 1 + 2x: sqrt(9·exp(-1) + 1) and sqrt(10).
     cas const un_deux_x = norme({{1, 0}, {2, 0}});
@@ -102,7 +97,7 @@ void norme_comme_l_oracle()
     oracle::hasard h(1222);
     for (int t = 0; t < tirages; ++t) {
         P const p = h.polynome<P>();
-        double const attendu = oracle::norme(oracle::depuis(p), poids_de<P>);
+        double const attendu = oracle::norme(oracle::depuis(p), oracle::poids_de<P>);
         ASSERT_TRUE(memes_bits(p.norm(), attendu)) << "draw " << t;
     }
 }

@@ -6,8 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "support.h"
-#include "verification/rationnel_exact.h"
+#include "support/affecte_a_soi.h"
+#include "support/capture.h"
+#include "support/rationnel_exact.h"
+#include "support/speciaux.h"
 #include <mathvaleurs/rationnel/rationnel.h>
 
 namespace {
@@ -207,27 +209,20 @@ TEST(RationnelComparaison, CrossMultiplication)
     }
 }
 
-// The true order of the values over the whole int range, against the order of
-// sign-normalised fractions computed in 128 bits.
-TEST(RationnelComparaison, TrueOrderWheneverBothDenominatorsAreNonZero)
+// The true order of the values over the whole int range, and the order of
+// the stored cross products where a denominator is 0, against exact
+// arithmetic.
+TEST(RationnelComparaison, ExactOrderOverTheWholeRange)
 {
-    auto const normalise = [](int n, int d, entier128& nn, entier128& dd) {
-        nn = d < 0 ? -entier128{n} : n;
-        dd = d < 0 ? -entier128{d} : d;
-    };
     for (int n1 : bords)
         for (int d1 : bords)
             for (int n2 : bords)
                 for (int d2 : bords) {
-                    if (d1 == 0 || d2 == 0)
-                        continue;
-                    entier128 a, b, c, e;
-                    normalise(n1, d1, a, b);
-                    normalise(n2, d2, c, e);
                     rationnel x = fraction(n1, d1), y = fraction(n2, d2);
-                    EXPECT_EQ(x < y, a * e < c * b) << x << " < " << y;
-                    EXPECT_EQ(x > y, a * e > c * b) << x << " > " << y;
-                    EXPECT_EQ(x == y, a * e == c * b) << x << " == " << y;
+                    int const o = ordre_exact(n1, d1, n2, d2);
+                    EXPECT_EQ(x < y, o < 0) << x << " < " << y;
+                    EXPECT_EQ(x > y, o > 0) << x << " > " << y;
+                    EXPECT_EQ(x == y, o == 0) << x << " == " << y;
                 }
 }
 

@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "oracle.h"
+#include "support/capture.h"
+#include "support/speciaux.h"
 
 namespace {
 
@@ -50,7 +52,7 @@ std::string texte(poly const& p)
 
 std::string texte(double x) { return hex(x); }
 
-poly fait(std::vector<complexe> const& c)
+poly poly_de(std::vector<complexe> const& c)
 {
     poly p = oracle::zeros(static_cast<int>(c.size()) - 1);
     p.coef = c;
@@ -92,13 +94,10 @@ struct ecrivain {
 
 void complexes(ecrivain& e, tirage& t)
 {
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    constexpr double tiny = std::numeric_limits<double>::denorm_min();
-    constexpr double huge = std::numeric_limits<double>::max();
+    using namespace speciaux;
     double const speciaux[] = {
-        0.0,  -0.0,  1.0, -1.0, 0.5, 3.0,    4.0,   tiny,     -tiny,
-        huge, -huge, inf, -inf, nan, 1e-200, 1e200, 1.5e-160, std::numeric_limits<double>::min()};
+        0.0,  -0.0,  1.0, -1.0, 0.5,  3.0,    4.0,   tiny,     -tiny,
+        huge, -huge, inf, -inf, qnan, 1e-200, 1e200, 1.5e-160, std::numeric_limits<double>::min()};
     int const n_speciaux = sizeof speciaux / sizeof speciaux[0];
     e.sortie << "# complexe: sum, difference, product, quotient, scalar product, modulus,\n"
                 "# conjugate and the three comparisons\n";
@@ -159,10 +158,10 @@ void seul(ecrivain& e, tirage& t, std::size_t ip, std::size_t premier)
     }
     e.cas("conjuge " + n, oracle::conjuge(p));
     int const k = p.degre + t.entier(-2, 3);
-    std::ostringstream ignore; // the refusal line is not a result
-    auto* const ancien = std::cout.rdbuf(ignore.rdbuf());
-    poly const c = oracle::convert(p, k);
-    std::cout.rdbuf(ancien);
+    poly const c = [&] {
+        sortie_capturee ignoree; // the refusal line is not a result
+        return oracle::convert(p, k);
+    }();
     e.cas("convert " + n + " " + std::to_string(k), c);
     e.cas("derivative " + n, oracle::derivee(p));
     e.cas("primitive " + n, oracle::primitive(p));
@@ -180,14 +179,12 @@ void paire(ecrivain& e, std::size_t ip, std::size_t iq)
     poly const& p = e.polys[ip];
     poly const& q = e.polys[iq];
     std::string const pq = e.p(ip) + " " + e.p(iq);
-    std::ostringstream ignore;
-    auto* const ancien = std::cout.rdbuf(ignore.rdbuf());
+    sortie_capturee ignoree; // the refusal lines are not results
     poly const s = oracle::somme(p, q);
     poly const m = oracle::produit(p, q);
     complexe scalaires[3];
     for (int r = 0; r < 3; ++r)
         scalaires[r] = oracle::produit_scalaire(p, q, poids[r]);
-    std::cout.rdbuf(ancien);
     e.cas("somme " + pq, s);
     e.cas("produit " + pq, m);
     for (int r = 0; r < 3; ++r)
@@ -217,7 +214,7 @@ void polynomes(ecrivain& e, tirage& t)
         {},
     };
     for (auto const& c : exemples)
-        e.ajoute(fait(c));
+        e.ajoute(poly_de(c));
     for (int k = 0; k < 70; ++k) {
         int const degre = k % 12 == 11 ? t.entier(40, 64) : t.entier(-1, 24);
         int const sorte = t.entier(0, 3);
@@ -404,7 +401,7 @@ void utilisateurs(ecrivain& e, tirage& t)
         std::vector<complexe> c(103);
         for (complexe& x : c)
             x = t.paire(0, 0);
-        return e.ajoute(fait(c));
+        return e.ajoute(poly_de(c));
     };
     std::size_t const ix = tableau(), iy = tableau();
     std::vector<complexe> const& x = e.polys[ix].coef;

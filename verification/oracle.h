@@ -18,6 +18,7 @@
 #include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/ponderes/poids.h>
 
 namespace oracle {
 
@@ -31,6 +32,30 @@ struct poly {
 // Which integral a revision of polynome takes: over the segment, or the
 // weighted sum of the end values.
 enum class poids { segment, hermite, legendre };
+
+// poids_de<P>: the integral of the revision P. The weighted revision,
+// polynome<&w, S>, is told by the shape of its template, so that this header
+// names neither revision (a unit can hold only one of them), and its weight
+// as a template argument: compared as values, two functions' addresses are
+// no constant under the sanitizers.
+template <double (*W)(double)>
+struct poids_de_la_fonction;
+template <>
+struct poids_de_la_fonction<&hermite> {
+    static constexpr poids valeur = poids::hermite;
+};
+template <>
+struct poids_de_la_fonction<&legendre> {
+    static constexpr poids valeur = poids::legendre;
+};
+constexpr poids poids_du(void const*) { return poids::segment; }
+template <template <double (*)(double), class> class T, double (*W)(double), class S>
+constexpr poids poids_du(T<W, S> const*)
+{
+    return poids_de_la_fonction<W>::valeur;
+}
+template <class P>
+constexpr poids poids_de = poids_du(static_cast<P const*>(nullptr));
 
 poly zeros(int n);
 

@@ -1,5 +1,5 @@
-#ifndef VERIFICATION_RATIONNEL_EXACT_H
-#define VERIFICATION_RATIONNEL_EXACT_H
+#ifndef TESTS_SUPPORT_RATIONNEL_EXACT_H
+#define TESTS_SUPPORT_RATIONNEL_EXACT_H
 
 #include <climits>
 #include <cstdint>
@@ -31,6 +31,22 @@ inline int quotient_sature(int n, int d)
         return n > 0 ? INT_MAX : n < 0 ? INT_MIN : 0;
     entier128 const q = entier128{n} / d;
     return q > INT_MAX ? INT_MAX : static_cast<int>(q);
+}
+
+// -1, 0 or 1: the order of the values n1/d1 and n2/d2, as fractions brought
+// to positive denominators and cross-multiplied exactly; where a denominator
+// is 0 there is no value, and the order is that of the stored cross products
+// n1·d2 and d1·n2.
+inline int ordre_exact(int n1, int d1, int n2, int d2)
+{
+    entier128 g = entier128{n1} * d2, dr = entier128{d1} * n2;
+    if (d1 != 0 && d2 != 0) {
+        entier128 const a = d1 < 0 ? -entier128{n1} : n1, b = d1 < 0 ? -entier128{d1} : d1;
+        entier128 const c = d2 < 0 ? -entier128{n2} : n2, e = d2 < 0 ? -entier128{d2} : d2;
+        g = a * e;
+        dr = c * b;
+    }
+    return (g > dr) - (g < dr);
 }
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef VERIFICATION_CAPTURE_H
-#define VERIFICATION_CAPTURE_H
+#ifndef TESTS_SUPPORT_CAPTURE_H
+#define TESTS_SUPPORT_CAPTURE_H
 
 #include <iostream>
 #include <sstream>

@@ -1,5 +1,5 @@
-#ifndef VERIFICATION_BITS_H
-#define VERIFICATION_BITS_H
+#ifndef TESTS_SUPPORT_BITS_H
+#define TESTS_SUPPORT_BITS_H
 
 #include <cmath>
 #include <cstdint>

@@ -1,19 +1,7 @@
-#ifndef TESTS_SUPPORT_H
-#define TESTS_SUPPORT_H
+#ifndef TESTS_SUPPORT_SPECIAUX_H
+#define TESTS_SUPPORT_SPECIAUX_H
 
 #include <limits>
-
-#include "verification/bits.h"
-#include "verification/capture.h"
-
-// x = x hands back x itself; the caller checks that the value is unchanged.
-// (Through a reference, so that no compiler sees a self-assignment to warn of.)
-template <class T>
-bool affecte_a_soi(T& x)
-{
-    T& meme = x;
-    return &(x = meme) == &x;
-}
 
 // The special values every arithmetic test walks through.
 namespace speciaux {
