@@ -1,9 +1,13 @@
 """Ratios of the library to its peers, and the cost of evaluation and product
 against the degree, from the JSON output of the benchmark.
 
-    python3 rapport.py resultats.json cout.png
+    python3 rapport.py resultats.json [cout.png]
+
+The figure goes beside the JSON file, in the build folder, unless a path is
+given: the tracked bench/cout.png is replaced only on purpose.
 """
 import json
+import os
 import sys
 from collections import defaultdict
 
@@ -154,4 +158,5 @@ def courbes(temps, image):
 if __name__ == "__main__":
     t, c = lire(sys.argv[1])
     rapport(t, c)
-    courbes(t, sys.argv[2])
+    courbes(t, sys.argv[2] if len(sys.argv) > 2
+            else os.path.join(os.path.dirname(sys.argv[1]), "cout.png"))
