@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "verification/oracle.h"
+#include "oracle.h"
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/polynome/polynome.h>
 #include <mathvaleurs/rationnel/rationnel.h>

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "octets.h"
+#include "oracle.h"
 #include "support/bits.h"
 #include "support/capture.h"
 #include "support/coefficients.h"
-#include "verification/oracle.h"
 
 #ifdef FUZZ_PONDERE
 #include <mathvaleurs/ponderes/polynome.h>

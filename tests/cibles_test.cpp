@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "oracle.h"
 #include "points_multiples.h"
 #include "produit_long.h"
-#include "verification/oracle.h"
 #include <mathvaleurs/complexe/noyaux.h>
 #include <mathvaleurs/polynome/polynome.h>
 

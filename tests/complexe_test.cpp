@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "oracle.h"
 #include "support/affecte_a_soi.h"
 #include "support/capture.h"
-#include "verification/oracle.h"
 #include <mathvaleurs/complexe/complexe.h>
 
 using namespace speciaux;

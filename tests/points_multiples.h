@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "complexe_support.h"
-#include "verification/oracle.h"
+#include "oracle.h"
 
 // p's values at many points, against p(z) at each point and against the
 // oracle's sum, bit for bit; then the same values written in place of the

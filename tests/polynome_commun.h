@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "complexe_support.h"
+#include "oracle.h"
 #include "points_multiples.h"
 #include "produit_long.h"
 #include "support/affecte_a_soi.h"
 #include "support/allocations.h"
 #include "support/capture.h"
-#include "verification/oracle.h"
 
 using namespace speciaux;
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "complexe_support.h"
-#include "verification/oracle.h"
+#include "oracle.h"
 
 // p·q for p and q of degrees m and n drawn from h, of the given sort with
 // every part finite (the kernel's case), against the literal algorithm,
