@@ -96,53 +96,68 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
     }
 }
 
-constexpr int bloc_t = 128;  // coefficients of S per pass
-constexpr int groupe = 128;  // coefficients of r per window
-constexpr int bloc_max = 32; // 4V complex numbers, V <= 8 lanes
+constexpr int bloc_t = 128;          // coefficients of S per pass
+constexpr int groupe = 128;          // coefficients of r per window
+constexpr int vecteurs_par_bloc = 4; // a block of r is 4V coefficients, V lanes a vector
 
-// The sums of one block of 4V coefficients of r, parts apart: named, not an
-// array, so that they live in registers.
+// The scratch of one target, on the stack: the window and the staging of one
+// block. Its bound comes from the most lanes this target's vectors can have
+// (up to 32 doubles with 2048-bit SVE, whatever the processor that runs it),
+// and is checked against them where each target is compiled.
+//
+// A window spans g1 - g0 + 1 coefficients of r, at most groupe + bloc - 1 (a
+// window less than a block short of the end takes the end too), plus the
+// t1 - t0 <= bloc_t - 1 of L before them and a block after: its largeur is
+// at most groupe + bloc_t + 2 bloc - 2.
 template <class D>
-struct sommes {
-    hn::Vec<D> r0, r1, r2, r3, i0, i1, i2, i3;
+struct brouillon {
+    static constexpr int lanes_max = static_cast<int>(hn::MaxLanes(D()));
+    static constexpr int bloc_max = vecteurs_par_bloc * lanes_max;
+    static constexpr int fenetre = groupe + bloc_t + 2 * bloc_max;
+    static_assert(bloc_max >= vecteurs_par_bloc * lanes_max,
+                  "a block's staging must hold the widest block of this target");
+    static_assert(fenetre >= groupe + bloc_t + 2 * (vecteurs_par_bloc * lanes_max) - 2,
+                  "the window must hold the widest window of this target");
 
-    // From, or to, the parts of the block laid out apart, 4V doubles each.
-    void lit(D d, double const* pr, double const* pi)
-    {
-        int const v = static_cast<int>(hn::Lanes(d));
-        r0 = hn::Load(d, pr);
-        r1 = hn::Load(d, pr + v);
-        r2 = hn::Load(d, pr + 2 * v);
-        r3 = hn::Load(d, pr + 3 * v);
-        i0 = hn::Load(d, pi);
-        i1 = hn::Load(d, pi + v);
-        i2 = hn::Load(d, pi + 2 * v);
-        i3 = hn::Load(d, pi + 3 * v);
-    }
-    void ecrit(D d, double* pr, double* pi) const
-    {
-        int const v = static_cast<int>(hn::Lanes(d));
-        hn::Store(r0, d, pr);
-        hn::Store(r1, d, pr + v);
-        hn::Store(r2, d, pr + 2 * v);
-        hn::Store(r3, d, pr + 3 * v);
-        hn::Store(i0, d, pi);
-        hn::Store(i1, d, pi + v);
-        hn::Store(i2, d, pi + 2 * v);
-        hn::Store(i3, d, pi + 3 * v);
-    }
+    HWY_ALIGN double fr[fenetre];
+    HWY_ALIGN double fi[fenetre];
+    HWY_ALIGN double tr[bloc_max];
+    HWY_ALIGN double ti[bloc_max];
 };
+
+// Four vectors from, or to, p, p + V, p + 2V and p + 3V. The sums of a block
+// are eight vectors that the caller holds, named, so that they live in
+// registers: no struct may hold a sizeless SVE vector.
+template <class D>
+HWY_INLINE void charge4(D d, double const* p, hn::Vec<D>& x0, hn::Vec<D>& x1, hn::Vec<D>& x2,
+                        hn::Vec<D>& x3)
+{
+    int const v = static_cast<int>(hn::Lanes(d));
+    x0 = hn::Load(d, p);
+    x1 = hn::Load(d, p + v);
+    x2 = hn::Load(d, p + 2 * v);
+    x3 = hn::Load(d, p + 3 * v);
+}
+
+template <class D>
+HWY_INLINE void range4(D d, double* p, hn::Vec<D> x0, hn::Vec<D> x1, hn::Vec<D> x2, hn::Vec<D> x3)
+{
+    int const v = static_cast<int>(hn::Lanes(d));
+    hn::Store(x0, d, p);
+    hn::Store(x1, d, p + v);
+    hn::Store(x2, d, p + 2 * v);
+    hn::Store(x3, d, p + 3 * v);
+}
 
 // Adds the terms of `combien` coefficients of S to the block, starting from
 // *st and stepping by `pas` (+1 when S is a, -1 when S is b, so that each
 // coefficient of r still receives its terms in ascending i); pr and pi are
 // the window's parts under the block's first lane for that first term, and
 // step the other way.
-template <int pas, class D>
+template <int pas, class D, class V = hn::Vec<D>>
 HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double const* pi,
-                               int combien, sommes<D>& s)
+                               int combien, V& r0, V& r1, V& r2, V& r3, V& i0, V& i1, V& i2, V& i3)
 {
-    using V = hn::Vec<D>;
     int const v = static_cast<int>(hn::Lanes(d));
     // Indices, not stepped pointers: a pointer stepped past the last term
     // would leave its array.
@@ -159,10 +174,10 @@ HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double
             acc_r = hn::Add(acc_r, hn::Sub(hn::Mul(sr, lr), hn::Mul(si, li)));
             acc_i = hn::Add(acc_i, hn::Add(hn::Mul(si, lr), hn::Mul(sr, li)));
         };
-        terme(s.r0, s.i0, 0);
-        terme(s.r1, s.i1, v);
-        terme(s.r2, s.i2, 2 * v);
-        terme(s.r3, s.i3, 3 * v);
+        terme(r0, i0, 0);
+        terme(r1, i1, v);
+        terme(r2, i2, 2 * v);
+        terme(r3, i3, 3 * v);
     }
 }
 
@@ -262,7 +277,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
     using D = hn::ScalableTag<double>;
     D const d;
     int const v = static_cast<int>(hn::Lanes(d));
-    int const bloc = 4 * v; // coefficients of r held in the accumulators
+    int const bloc = vecteurs_par_bloc * v; // coefficients of r held in the accumulators
     bool const s_est_a = m <= n;
     complexe const* const sc = s_est_a ? a : b;
     complexe const* const lc = s_est_a ? b : a;
@@ -283,11 +298,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
         }
     }
     int const k_max = m + n;
-    // A window holds up to groupe + bloc - 1 coefficients of r, and the
-    // t1 - t0 + bloc of L beside them.
-    constexpr int fenetre = groupe + bloc_t + 2 * bloc_max;
-    HWY_ALIGN double fr[fenetre], fi[fenetre];
-    HWY_ALIGN double tr[bloc_max], ti[bloc_max];
+    brouillon<D> w;
     int const passes = s / bloc_t + 1;
     for (int passe = 0; passe < passes; ++passe) {
         // S's coefficients t0 to t1; when S is b, the passes run downwards.
@@ -304,38 +315,39 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
             // The window: L's coefficients g0 - t1 on, zero outside 0..l.
             int const u0 = g0 - t1;
             int const largeur = g1 - g0 + 1 + (t1 - t0) + bloc;
-            remplit(d, lc, l, u0, largeur, fr, fi);
+            remplit(d, lc, l, u0, largeur, w.fr, w.fi);
             for (int k0 = g0; k0 <= g1; k0 += bloc) {
                 int const valides = std::min(bloc, k_max - k0 + 1);
                 // The block's sums so far: still 0 + 0i on the first pass.
-                sommes<D> acc;
+                hn::Vec<D> r0, r1, r2, r3, i0, i1, i2, i3;
                 if (passe > 0) {
-                    remplit(d, r + k0, valides - 1, 0, bloc, tr, ti);
-                    acc.lit(d, tr, ti);
+                    remplit(d, r + k0, valides - 1, 0, bloc, w.tr, w.ti);
+                    charge4(d, w.tr, r0, r1, r2, r3);
+                    charge4(d, w.ti, i0, i1, i2, i3);
                 } else {
-                    acc.r0 = acc.r1 = acc.r2 = acc.r3 = hn::Zero(d);
-                    acc.i0 = acc.i1 = acc.i2 = acc.i3 = hn::Zero(d);
+                    r0 = r1 = r2 = r3 = i0 = i1 = i2 = i3 = hn::Zero(d);
                 }
                 // The coefficients of S that reach this block.
                 int const bas = std::max(t0, k0 - l);
                 int const haut = std::min(t1, k0 + bloc - 1);
                 int const o = k0 - u0;
                 if (s_est_a)
-                    termes_du_bloc<1>(d, sc + bas, fr + (o - bas), fi + (o - bas), haut - bas + 1,
-                                      acc);
+                    termes_du_bloc<1>(d, sc + bas, w.fr + (o - bas), w.fi + (o - bas),
+                                      haut - bas + 1, r0, r1, r2, r3, i0, i1, i2, i3);
                 else
-                    termes_du_bloc<-1>(d, sc + haut, fr + (o - haut), fi + (o - haut),
-                                       haut - bas + 1, acc);
+                    termes_du_bloc<-1>(d, sc + haut, w.fr + (o - haut), w.fi + (o - haut),
+                                       haut - bas + 1, r0, r1, r2, r3, i0, i1, i2, i3);
                 if (valides == bloc) {
                     double* const z = reinterpret_cast<double*>(r + k0);
-                    hn::StoreInterleaved2(acc.r0, acc.i0, d, z);
-                    hn::StoreInterleaved2(acc.r1, acc.i1, d, z + 2 * v);
-                    hn::StoreInterleaved2(acc.r2, acc.i2, d, z + 4 * v);
-                    hn::StoreInterleaved2(acc.r3, acc.i3, d, z + 6 * v);
+                    hn::StoreInterleaved2(r0, i0, d, z);
+                    hn::StoreInterleaved2(r1, i1, d, z + 2 * v);
+                    hn::StoreInterleaved2(r2, i2, d, z + 4 * v);
+                    hn::StoreInterleaved2(r3, i3, d, z + 6 * v);
                 } else {
-                    acc.ecrit(d, tr, ti);
+                    range4(d, w.tr, r0, r1, r2, r3);
+                    range4(d, w.ti, i0, i1, i2, i3);
                     for (int c = 0; c < valides; ++c)
-                        r[k0 + c] = complexe(tr[c], ti[c]);
+                        r[k0 + c] = complexe(w.tr[c], w.ti[c]);
                 }
             }
         }
