@@ -2,7 +2,9 @@
 # content of EXPECTED and its exit status is STATUS.
 #   cmake -DPROGRAM=... -DEXPECTED=... -DSTATUS=0 -DWORKDIR=... -P compare_output.cmake
 set(got "${WORKDIR}/${NAME}.stdout")
-execute_process(COMMAND "${PROGRAM}" OUTPUT_FILE "${got}" RESULT_VARIABLE status)
+# EMULATOR, when given, runs a cross-built PROGRAM (qemu-aarch64 -L ...).
+separate_arguments(emulateur UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${emulateur} "${PROGRAM}" OUTPUT_FILE "${got}" RESULT_VARIABLE status)
 if(NOT "${status}" STREQUAL "${STATUS}")
     message(FATAL_ERROR "${PROGRAM}: exit status ${status}, expected ${STATUS}")
 endif()

@@ -2,7 +2,9 @@
 # standard output matches the regular expression MESSAGE: a refusal must say
 # what it refuses.
 #   cmake -DPROGRAM=... -DARGUMENT=... -DMESSAGE=... -P expect_failure.cmake
-execute_process(COMMAND "${PROGRAM}" "${ARGUMENT}" OUTPUT_VARIABLE out ERROR_VARIABLE err
+# EMULATOR, when given, runs a cross-built PROGRAM (qemu-aarch64 -L ...).
+separate_arguments(emulateur UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${emulateur} "${PROGRAM}" "${ARGUMENT}" OUTPUT_VARIABLE out ERROR_VARIABLE err
     RESULT_VARIABLE status)
 if(NOT status STREQUAL "1")
     message(FATAL_ERROR "${PROGRAM}: exit status ${status}, expected 1\n${out}${err}")
