@@ -14,7 +14,8 @@ cmake -S "$prefixe/share/mathvaleurs/controle" -B "$travail" -DCMAKE_PREFIX_PATH
     -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$drapeaux" >"$travail/configure.log" ||
     { cat "$travail/configure.log"; exit 1; }
 cmake --build "$travail" >"$travail/build.log" || { cat "$travail/build.log"; exit 1; }
-if ! ctest --test-dir "$travail" -V >"$travail/ctest.log"; then
+# One test at a time, so that the two lines come in a fixed order.
+if ! ctest --test-dir "$travail" -V -j 1 >"$travail/ctest.log"; then
     cat "$travail/ctest.log"
     exit 1
 fi
