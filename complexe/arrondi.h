@@ -35,8 +35,8 @@ namespace mathvaleurs_detail {
 // scalar and vector code alike: the product is rounded there, and only then
 // added. __builtin_assoc_barrier is no such pin: the vectorisers copy it away
 // (GCC 12), and it does not exist before GCC 12. The pin costs no
-// instruction, but a loop or a pair of parts that holds one is left to scalar
-// code (see the README for what that costs).
+// instruction, but a loop that holds one is left to scalar code, and the two
+// parts of a complexe would be split: produits() below keeps them together.
 //
 // clang++ contracts only within one expression (its default,
 // -ffp-contract=on), and a call, even inlined, ends the expression: x is
@@ -54,6 +54,36 @@ inline double arrondi(double x)
 #endif
 #endif
     return x;
+}
+
+// a0·b0 and a1·b1, each rounded, as operands that no compiler fuses.
+//
+// Under g++ on x86-64 and 64-bit ARM the two are one vector product, pinned
+// once in its register: the two parts of a complexe then stay together, in
+// one vector, as g++'s vectoriser would have packed them, and a user's
+// s * c + d is one product and one sum of vectors; two scalar pins would
+// make it two products and a shuffle (a user's axpy loop took 1.5 times as
+// long so at -O2: the README's benchmark rows). Lane by lane a vector
+// product rounds as the scalar one does. Elsewhere, two arrondi().
+struct deux_produits {
+    double premier;
+    double second;
+};
+
+inline deux_produits produits(double a0, double b0, double a1, double b1)
+{
+#if defined(__GNUC__) && !defined(__clang__) && (defined(__x86_64__) || defined(__aarch64__))
+    typedef double paire __attribute__((vector_size(16)));
+    paire p = paire{a0, a1} * paire{b0, b1};
+#if defined(__x86_64__)
+    __asm__("" : "+x"(p));
+#else
+    __asm__("" : "+w"(p));
+#endif
+    return {p[0], p[1]};
+#else
+    return {arrondi(a0 * b0), arrondi(a1 * b1)};
+#endif
 }
 
 } // namespace mathvaleurs_detail

@@ -126,18 +126,21 @@ inline double produit_img(double ar, double ai, double br, double bi)
 
 } // namespace mathvaleurs_detail
 
+// The products as produit_reel and produit_img form them, in pairs:
+// (ar·br, ai·br) and (ai·bi, ar·bi).
 inline complexe complexe::operator*(complexe b) const
 {
-    return complexe(
-        mathvaleurs_detail::produit_reel(partie_reel, partie_img, b.partie_reel, b.partie_img),
-        mathvaleurs_detail::produit_img(partie_reel, partie_img, b.partie_reel, b.partie_img));
+    using mathvaleurs_detail::produits;
+    auto const p = produits(partie_reel, b.partie_reel, partie_img, b.partie_reel);
+    auto const q = produits(partie_img, b.partie_img, partie_reel, b.partie_img);
+    return complexe(p.premier - q.premier, p.second + q.second);
 }
 
 inline complexe operator*(double s, complexe const& c)
 {
     // Stored as they are, but a caller may add them next.
-    using mathvaleurs_detail::arrondi;
-    return complexe(arrondi(s * c.reel()), arrondi(s * c.img()));
+    auto const p = mathvaleurs_detail::produits(s, c.reel(), s, c.img());
+    return complexe(p.premier, p.second);
 }
 
 // The squared modulus of the divisor is rebuilt from its rounded square root
