@@ -12,9 +12,15 @@
 #include <cstdlib>
 #include <iterator>
 #include <new>
+#include <optional>
 #include <random>
 #include <utility>
 #include <vector>
+
+#ifdef MATHVALEURS_AVEC_TBB
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
+#endif
 
 #include "oracle.h"
 #include <mathvaleurs/complexe/complexe.h>
@@ -151,9 +157,33 @@ std::vector<complexe> en_complexes(std::vector<cplx> const& z)
     return r;
 }
 
+// One core, or every core TBB offers, as range(i) is 1 or 0; the count is
+// reported as the row's "threads".
+class coeurs {
+  public:
+    coeurs(benchmark::State& etat, int i)
+    {
+        int threads = 1;
+#ifdef MATHVALEURS_AVEC_TBB
+        threads = etat.range(i) == 1 ? 1 : tbb::info::default_concurrency();
+        plafond_.emplace(tbb::global_control::max_allowed_parallelism,
+                         static_cast<std::size_t>(threads));
+#else
+        (void)i;
+#endif
+        etat.counters["threads"] = threads;
+    }
+
+  private:
+#ifdef MATHVALEURS_AVEC_TBB
+    std::optional<tbb::global_control> plafond_;
+#endif
+};
+
 template <class F>
 void points(benchmark::State& etat, F evalue)
 {
+    coeurs const c(etat, 2);
     for (auto _ : etat) {
         evalue();
         benchmark::ClobberMemory();
@@ -191,9 +221,16 @@ void points_horner(benchmark::State& etat)
     });
 }
 
+// Degree, ring, and one core (1) or all (0): the loops of p(z) and of
+// Horner's scheme run on one core whatever the cap.
 void anneaux_et_degres(benchmark::internal::Benchmark* b)
 {
-    b->ArgsProduct({{8, 64, 512, 4096, 16384}, {0, 1}});
+    b->ArgsProduct({{8, 64, 512, 4096, 16384}, {0, 1}, {1, 0}});
+}
+
+void anneaux_et_degres_un_coeur(benchmark::internal::Benchmark* b)
+{
+    b->ArgsProduct({{8, 64, 512, 4096, 16384}, {0, 1}, {1}});
 }
 
 // products, of degrees (n, n) and (n, 1)
@@ -225,6 +262,17 @@ void produit_bibliotheque(benchmark::State& etat)
     for (auto _ : etat)
         benchmark::DoNotOptimize(p * q);
     etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
+}
+
+// Square products on one core (range(1) = 1) and on every core (0).
+void produit_coeurs(benchmark::State& etat)
+{
+    int const n = static_cast<int>(etat.range(0));
+    poly const p = en_polynome(tirage(n, 2));
+    poly const q = en_polynome(tirage(n, 3));
+    coeurs const c(etat, 1);
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(p * q);
 }
 
 void produit_oracle(benchmark::State& etat)
@@ -511,8 +559,8 @@ BENCHMARK(evaluation_horner_std)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
 BENCHMARK(evaluation_cercle)->Apply(points_et_degres);
 BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 BENCHMARK(points_bibliotheque)->Apply(anneaux_et_degres);
-BENCHMARK(points_boucle)->Apply(anneaux_et_degres);
-BENCHMARK(points_horner)->Apply(anneaux_et_degres);
+BENCHMARK(points_boucle)->Apply(anneaux_et_degres_un_coeur);
+BENCHMARK(points_horner)->Apply(anneaux_et_degres_un_coeur);
 
 #define DEGRES_PRODUIT                                                                             \
     ArgsProduct({{8, 64, 512}, {1}})->Args({1, 512})->Args({8, 8})->Args({64, 64})->Args({512, 512})
@@ -521,6 +569,9 @@ BENCHMARK(horloge);
 #endif
 BENCHMARK(produit_bibliotheque)->DEGRES_PRODUIT->Args({4096, 4096});
 BENCHMARK(produit_oracle)->DEGRES_PRODUIT;
+BENCHMARK(produit_coeurs)
+    ->ArgsProduct({{512, 1024, 4096, 16384, 32768}, {1, 0}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT->Args({4096, 4096});
 #ifdef MATHVALEURS_BOOST
 BENCHMARK(produit_boost)->DEGRES_PRODUIT->Args({4096, 4096});

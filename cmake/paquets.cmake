@@ -32,6 +32,14 @@ if(MATHVALEURS_DPKG_SHLIBDEPS)
 else()
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy1, libhwy-dev, libstdc++6")
 endif()
+# Likewise oneTBB, when the products are shared among the cores: libtbb12 at
+# run time, libtbb-dev for the CMake package and a static link.
+if(MATHVALEURS_TBB)
+    string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libtbb-dev")
+    if(NOT MATHVALEURS_DPKG_SHLIBDEPS)
+        string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libtbb12")
+    endif()
+endif()
 
 # `make package_source`: the source tree, without git's files or build folders.
 set(CPACK_SOURCE_GENERATOR TGZ)

@@ -35,6 +35,7 @@
 #include <optional>
 
 #include <mathvaleurs/complexe/noyaux.h>
+#include <mathvaleurs/complexe/parallele.h>
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "mathvaleurs/complexe/evaluation_noyau.cpp"
@@ -73,8 +74,8 @@ constexpr int pas_arret = arret_evaluation::pas_arret;
 struct queue_partagee {
     complexe const* c;
     int n;
-    bool lue = false;
-    bilan_parcours q{};
+    bool lue;
+    bilan_parcours q;
 
     bilan_parcours const& lit()
     {
@@ -195,7 +196,7 @@ void deux_vecteurs(D d, complexe const* c, int n, complexe const* z, int combien
 }
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
-                        complexe* v)
+                        complexe* v, bilan_parcours const* lue)
 {
     if (n < 0) {
         std::fill(v, v + combien, complexe());
@@ -204,7 +205,7 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     using D = hn::ScalableTag<double>;
     D const d;
     auto const par = 2 * hn::Lanes(d);
-    queue_partagee tail{c, n};
+    queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
     for (std::size_t k = 0; k < combien; k += par) {
         int const ici = static_cast<int>(std::min(par, combien - k));
         deux_vecteurs(d, c, n, z + k, ici, v + k, tail);
@@ -214,7 +215,7 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
 #else
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
-                        complexe* v)
+                        complexe* v, bilan_parcours const* /* lue */)
 {
     for (std::size_t k = 0; k < combien; ++k)
         v[k] = valeur_scalaire(c, n, z[k]);
@@ -230,10 +231,25 @@ namespace mathvaleurs_detail {
 
 HWY_EXPORT(valeurs_aux_points);
 
+// Many points are cut into slices, one task each (parallele.h): each value is
+// computed whole by one task, so the bits are those of one core. The tail is
+// read once for all the tasks.
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v)
 {
-    HWY_DYNAMIC_DISPATCH(valeurs_aux_points)(c, n, z, combien, v);
+    int const taches = taches_utiles(static_cast<long long>(combien) * (n + 1LL));
+    if (taches <= 1)
+        return HWY_DYNAMIC_DISPATCH(valeurs_aux_points)(c, n, z, combien, v, nullptr);
+    constexpr int premier = arret_evaluation::premier_arret;
+    bilan_parcours const queue =
+        n >= premier ? parcours_complet(c + premier, n - premier + 1) : bilan_parcours{};
+    // Slices of whole pairs of vectors of the widest unit (16 points).
+    std::size_t const tranche = (combien / static_cast<std::size_t>(taches) + 15) / 16 * 16;
+    en_parallele(static_cast<int>((combien + tranche - 1) / tranche), [=, &queue](int t) {
+        std::size_t const debut = static_cast<std::size_t>(t) * tranche;
+        HWY_DYNAMIC_DISPATCH(valeurs_aux_points)
+        (c, n, z + debut, std::min(tranche, combien - debut), v + debut, &queue);
+    });
 }
 
 } // namespace mathvaleurs_detail

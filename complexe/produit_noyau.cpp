@@ -37,6 +37,7 @@
 #include <algorithm>
 
 #include <mathvaleurs/complexe/noyaux.h>
+#include <mathvaleurs/complexe/parallele.h>
 
 #undef HWY_TARGET_INCLUDE
 #define HWY_TARGET_INCLUDE "mathvaleurs/complexe/produit_noyau.cpp"
@@ -197,7 +198,8 @@ HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double
 // registers. Where the four vectors reach past either end of L, they read a
 // copy padded with zeros, as the window does (the signed-zero padding lemma).
 template <int N, class D>
-void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_est_a, complexe* r)
+void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_est_a, complexe* r,
+                   int k_debut, int k_fin)
 {
     using V = hn::Vec<D>;
     constexpr int s = N - 1;
@@ -205,7 +207,7 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
     constexpr int pas_max = 2 * lanes_max; // a step's complex numbers, at most
     int const v = static_cast<int>(hn::Lanes(d));
     int const pas = 2 * v; // 4 vectors of V/2 complex numbers
-    int const k_max = s + l;
+    int const k_max = std::min(s + l, k_fin);
     // S's coefficients in the order they are added, as (sr, sr) and (-si, si).
     HWY_ALIGN double sr[N * lanes_max], sx[N * lanes_max];
     for (int e = 0; e < N; ++e) {
@@ -220,7 +222,7 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
     int const pas_e = s_est_a ? -2 : 2;
     HWY_ALIGN double copie[2 * (s + pas_max)];
     HWY_ALIGN double reste[2 * pas_max];
-    for (int k0 = 0; k0 <= k_max; k0 += pas) {
+    for (int k0 = k_debut; k0 <= k_max; k0 += pas) {
         // L's coefficients k0 - s to k0 + pas - 1, from L itself or the copy.
         double const* x = copie;
         if (k0 - s >= 0 && k0 + pas - 1 <= l) {
@@ -272,7 +274,8 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
     }
 }
 
-void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r)
+void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
+                       int k_fin)
 {
     using D = hn::ScalableTag<double>;
     D const d;
@@ -288,16 +291,16 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
     if (v >= 2 && s <= 3) {
         switch (s) {
         case 0:
-            return produit_court<1>(d, sc, lc, l, s_est_a, r);
+            return produit_court<1>(d, sc, lc, l, s_est_a, r, k_debut, k_fin);
         case 1:
-            return produit_court<2>(d, sc, lc, l, s_est_a, r);
+            return produit_court<2>(d, sc, lc, l, s_est_a, r, k_debut, k_fin);
         case 2:
-            return produit_court<3>(d, sc, lc, l, s_est_a, r);
+            return produit_court<3>(d, sc, lc, l, s_est_a, r, k_debut, k_fin);
         default:
-            return produit_court<4>(d, sc, lc, l, s_est_a, r);
+            return produit_court<4>(d, sc, lc, l, s_est_a, r, k_debut, k_fin);
         }
     }
-    int const k_max = m + n;
+    int const k_max = std::min(m + n, k_fin);
     brouillon<D> w;
     int const passes = s / bloc_t + 1;
     for (int passe = 0; passe < passes; ++passe) {
@@ -306,7 +309,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
         int const t0 = q * bloc_t;
         int const t1 = std::min(s, t0 + bloc_t - 1);
         int const fin = std::min(k_max, t1 + l); // the last coefficient of r they reach
-        for (int g0 = t0, g1 = 0; g0 <= fin; g0 = g1 + 1) {
+        for (int g0 = std::max(t0, k_debut), g1 = 0; g0 <= fin; g0 = g1 + 1) {
             // A window less than a block short of the end takes the end too:
             // a window of its own would cost a fill for a few terms.
             g1 = std::min(fin, g0 + groupe - 1);
@@ -356,22 +359,42 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
 
 #else
 
-void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r)
+// One lane: the plain loop, on the coefficients k_debut to k_fin of r alone
+// when r is shared among tasks.
+void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
+                       int k_fin)
 {
-    produit_scalaire(a, m, b, n, r);
+    if (k_debut == 0 && k_fin >= m + n)
+        return produit_scalaire(a, m, b, n, r);
+    for (int i = 0; i <= m; ++i)
+        for (int j = std::max(0, k_debut - i); j <= n && i + j <= k_fin; ++j)
+            r[i + j] = r[i + j] + a[i] * b[j];
 }
 
 #endif
 
 // The padding terms change no bit only when every coefficient is finite: the
 // caller visits the whole triangle otherwise.
+bool operandes_finis(complexe const* a, int m, complexe const* b, int n)
+{
+    return !parcours_parties<etendue_parcours::finitude>(a, m + 1).non_finie &&
+           !parcours_parties<etendue_parcours::finitude>(b, n + 1).non_finie;
+}
+
 bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
-    if (parcours_parties<etendue_parcours::finitude>(a, m + 1).non_finie ||
-        parcours_parties<etendue_parcours::finitude>(b, n + 1).non_finie)
+    if (!operandes_finis(a, m, b, n))
         return false;
-    produit_par_lanes(a, m, b, n, r);
+    produit_par_lanes(a, m, b, n, r, 0, m + n);
     return true;
+}
+
+// The coefficients k_debut to k_fin of r, each whole: one task of a product
+// shared among the cores, its operands checked already.
+void produit_tranche(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
+                     int k_fin)
+{
+    produit_par_lanes(a, m, b, n, r, k_debut, k_fin);
 }
 
 } // namespace mathvaleurs_detail::HWY_NAMESPACE
@@ -381,10 +404,28 @@ HWY_AFTER_NAMESPACE();
 namespace mathvaleurs_detail {
 
 HWY_EXPORT(produit_si_fini);
+HWY_EXPORT(operandes_finis);
+HWY_EXPORT(produit_tranche);
 
+// A long product is cut into slices of whole coefficients of r, one task
+// each (parallele.h): every coefficient still receives its terms in ascending
+// i, so the bits are those of the product on one core.
 bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
-    return HWY_DYNAMIC_DISPATCH(produit_si_fini)(a, m, b, n, r);
+    int const taches = taches_utiles((m + 1LL) * (n + 1LL));
+    if (taches <= 1)
+        return HWY_DYNAMIC_DISPATCH(produit_si_fini)(a, m, b, n, r);
+    if (!HWY_DYNAMIC_DISPATCH(operandes_finis)(a, m, b, n))
+        return false;
+    int const k_max = m + n;
+    // Slices of whole windows of the kernel (128 coefficients).
+    int const tranche = ((k_max + 1) / taches + 127) / 128 * 128;
+    en_parallele((k_max + tranche) / tranche, [=](int t) {
+        int const debut = t * tranche;
+        HWY_DYNAMIC_DISPATCH(produit_tranche)
+        (a, m, b, n, r, debut, std::min(k_max, debut + tranche - 1));
+    });
+    return true;
 }
 
 } // namespace mathvaleurs_detail

@@ -1,0 +1,100 @@
+// Products and evaluations long enough to be shared among the cores: at one
+// thread, two, and every thread TBB offers, the same bits, which are those of
+// the literal algorithm and of p(z).
+#include <gtest/gtest.h>
+
+#include <oneapi/tbb/global_control.h>
+#include <oneapi/tbb/info.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "complexe_support.h"
+#include "oracle.h"
+#include "points_multiples.h"
+#include "produit_long.h"
+#include <mathvaleurs/polynome/polynome.h>
+
+namespace {
+
+using P = polynome<segment>;
+
+P tire(oracle::hasard& h, int degre)
+{
+    P p(degre);
+    for (int i = 0; i <= degre; ++i) {
+        double const re = h.uniforme(1.0);
+        p.coef[i] = complexe(re, h.uniforme(1.0));
+    }
+    return p;
+}
+
+// f() under each thread count; the first result is the one the others must
+// match.
+template <class F>
+auto a_chaque_nombre_de_threads(F f)
+{
+    std::vector<decltype(f())> resultats;
+    for (int threads : {1, 2, tbb::info::default_concurrency()}) {
+        tbb::global_control const plafond(tbb::global_control::max_allowed_parallelism,
+                                          static_cast<std::size_t>(threads));
+        resultats.push_back(f());
+    }
+    return resultats;
+}
+
+::testing::AssertionResult memes_coefficients(P const& p, P const& q)
+{
+    if (p.degre != q.degre)
+        return ::testing::AssertionFailure() << "degrees " << p.degre << " and " << q.degre;
+    for (int k = 0; k <= p.degre; ++k)
+        if (auto const v = vaut(p.coef[k], q.coef[k]); !v)
+            return ::testing::AssertionFailure() << "coefficient " << k << ": " << v.message();
+    return ::testing::AssertionSuccess();
+}
+
+// Both operands long, so that every slice holds several passes of the
+// kernel; one short and one long, for the short-operand path and its edges.
+TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)
+{
+    struct cas {
+        int m, n;
+    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000},
+                       {2, 200000},  {200000, 1}, {40, 40000}};
+    oracle::hasard h(15);
+    for (auto const& t : table) {
+        P const p = tire(h, t.m), q = tire(h, t.n);
+        auto const r = a_chaque_nombre_de_threads([&] { return p * q; });
+        for (std::size_t k = 1; k < r.size(); ++k)
+            EXPECT_TRUE(memes_coefficients(r[k], r[0]))
+                << "degrees " << t.m << " and " << t.n << ", thread count #" << k;
+    }
+    // And those bits are the definition's, on every core.
+    EXPECT_TRUE(produit_comme_l_algorithme<P>(h, 1500, 1500, 0));
+}
+
+// Points inside the circle, where the lanes stop, and on or outside it,
+// where they run to the end, at degrees whose tail is read once for all the
+// tasks, one of them with a huge coefficient late in it.
+TEST(Coeurs, EvaluationsHaveTheSameBitsAtEveryThreadCount)
+{
+    oracle::hasard h(16);
+    std::vector<complexe> z(5000);
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        double const rayon = k % 3 ? 0.9 * static_cast<double>(k % 7) / 7 : 1.0 + 1e-3 * (k % 2);
+        z[k] = complexe(rayon * h.uniforme(1.0), rayon * h.uniforme(1.0));
+    }
+    for (int degre : {300, 5000, 5001}) {
+        P p = tire(h, degre);
+        if (degre == 5001)
+            p.coef[4000] = complexe(1e300, -1e300); // a late coefficient that forbids the stop
+        auto const v = a_chaque_nombre_de_threads([&] { return p.evalue(z); });
+        for (std::size_t k = 1; k < v.size(); ++k)
+            for (std::size_t i = 0; i < z.size(); ++i)
+                ASSERT_TRUE(vaut(v[k][i], v[0][i]))
+                    << "degree " << degre << ", thread count #" << k << ", point " << i;
+        EXPECT_TRUE(comme_chaque_point(p, z)) << "degree " << degre;
+    }
+}
+
+} // namespace
