@@ -19,6 +19,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 MHZ = [0.0]
 CIBLE = [""]
+THREADS = {}
 
 
 def lire(chemin):
@@ -36,6 +37,8 @@ def lire(chemin):
             MHZ[0] = max(MHZ[0], b["additions"] / b["real_time"] * 1000)
         if "allocations" in b:
             compteurs[nom] = b["allocations"]
+        if "threads" in b:
+            THREADS[nom] = b["threads"]
         if nom.startswith("produit_bibliotheque") and b.get("label"):
             CIBLE[0] = b["label"]
     return temps, compteurs
@@ -84,6 +87,24 @@ def rapport(temps, compteurs):
                   1.0 if grand and m == n else None)
             ratio(f"product ({n}, {m}): oracle / library", f"produit_oracle/{n}/{m}", p,
                   50 if grand and m == 1 else None, ">=")
+    # 1024 points on a ring inside the circle (0) or on it (1), one core (1)
+    # or all (0), as in points_bibliotheque.
+    for n in (8, 64, 512, 4096, 16384):
+        for anneau, (nom_a, dedans) in enumerate((("|z| = 0.8", True), ("|z| = 1", False))):
+            b = f"points_bibliotheque/{n}/{anneau}/1"
+            cible = 1.0 if dedans else (0.5 if n < 64 else 0.25)
+            quoi = f"1024 points, degree {n}, {nom_a}"
+            ratio(f"{quoi}: library, one core / loop of p(z)", b, f"points_boucle/{n}/{anneau}/1", cible)
+            ratio(f"{quoi}: library, one core / Horner std::complex", b, f"points_horner/{n}/{anneau}/1")
+            tous = f"points_bibliotheque/{n}/{anneau}/0"
+            ratio(f"{quoi}: one core / {THREADS.get(tous, 0):g} threads", b, tous)
+    # Products on one core against every core: at least 0.75 of the thread
+    # count from (16384, 16384) on, and no slower where nothing is shared.
+    for n in (512, 1024, 4096, 16384, 32768):
+        un, tous = f"produit_coeurs/{n}/1", f"produit_coeurs/{n}/0"
+        threads = THREADS.get(tous, 0)
+        cible = 0.75 * threads if n >= 16384 else (0.95 if n <= 512 else None)
+        ratio(f"product ({n}, {n}): one core / {threads:g} threads", un, tous, cible, ">=")
     ratio("complexe sum / raw doubles", "somme_complexe", "somme_doubles", 1.05)
     ratio("complexe sum / std::complex", "somme_complexe", "somme_std")
     ratio("complexe product / raw doubles", "produit_complexe", "produit_doubles", 1.05)

@@ -80,9 +80,10 @@ TEST(Coeurs, EvaluationsHaveTheSameBitsAtEveryThreadCount)
 {
     oracle::hasard h(16);
     std::vector<complexe> z(5000);
-    for (std::size_t k = 0; k < z.size(); ++k) {
-        double const rayon = k % 3 ? 0.9 * static_cast<double>(k % 7) / 7 : 1.0 + 1e-3 * (k % 2);
-        z[k] = complexe(rayon * h.uniforme(1.0), rayon * h.uniforme(1.0));
+    for (int k = 0; k < static_cast<int>(z.size()); ++k) {
+        double const rayon = k % 3 ? 0.9 * (k % 7) / 7 : 1.0 + 1e-3 * (k % 2);
+        double const re = rayon * h.uniforme(1.0);
+        z[static_cast<std::size_t>(k)] = complexe(re, rayon * h.uniforme(1.0));
     }
     for (int degre : {300, 5000, 5001}) {
         P p = tire(h, degre);

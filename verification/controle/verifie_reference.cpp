@@ -405,7 +405,16 @@ class verification {
     {
         P const p = polynome_nomme<P>(in);
         if (op == "valeur") {
-            r = de(p(point(in)));
+            complexe const z = point(in);
+            r = de(p(z));
+            // The many-point form, the point in every lane of a pass and past
+            // it: a value that differs from p(z) follows p(z)'s in the report.
+            for (complexe const v : p.evalue(std::vector<complexe>(17, z)))
+                if (!memes(de(v), de(p(z)))) {
+                    r.push_back(v.reel());
+                    r.push_back(v.img());
+                    break;
+                }
         } else if (op == "somme" || op == "produit") {
             P const q = polynome_nomme<P>(in);
             r = de(op == "somme" ? p + q : p * q);
