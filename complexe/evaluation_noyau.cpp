@@ -31,6 +31,7 @@
 //
 // Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <optional>
 
@@ -237,7 +238,14 @@ HWY_EXPORT(valeurs_aux_points);
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v)
 {
-    int const taches = taches_utiles(static_cast<long long>(combien) * (n + 1LL));
+    // Past what a long long holds, as many tasks as there can be; a degree
+    // of -1 has no term.
+    long long const par_point = n + 1LL;
+    long long const termes = par_point == 0 ? 0
+                             : combien > static_cast<std::size_t>(LLONG_MAX / par_point)
+                                 ? LLONG_MAX
+                                 : static_cast<long long>(combien) * par_point;
+    int const taches = taches_utiles(termes);
     if (taches <= 1)
         return HWY_DYNAMIC_DISPATCH(valeurs_aux_points)(c, n, z, combien, v, nullptr);
     constexpr int premier = arret_evaluation::premier_arret;
