@@ -145,7 +145,7 @@ def habille(axe, taille, **reglages):
 
 
 def courbes(temps, image):
-    fig, (ev, pr, ce) = plt.subplots(1, 3, figsize=(16, 4.5))
+    fig, (ev, pr, ce, pts) = plt.subplots(1, 4, figsize=(21, 4.5))
     for nom, etiquette in (("evaluation_bibliotheque", "this library"), ("evaluation_oracle", "literal algorithm"),
                            ("evaluation_horner_std", "Horner, std::complex")):
         n = [d for d in (8, 64, 512, 4096) if f"{nom}/{d}" in temps]
@@ -172,6 +172,19 @@ def courbes(temps, image):
     if ce.lines:
         ce.axhline(1.0, color="grey", linewidth=0.8)
         ce.axhline(0.3, color="grey", linewidth=0.8, linestyle="--")
+    # 1024 points at once against a loop of p(z), one core and all cores.
+    degres = (8, 64, 512, 4096, 16384)
+    for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
+        for coeurs, style in ((1, "-"), (0, "--")):
+            n = [d for d in degres if f"points_bibliotheque/{d}/{anneau}/{coeurs}" in temps
+                 and f"points_boucle/{d}/{anneau}/1" in temps]
+            if n:
+                tous = THREADS.get(f"points_bibliotheque/{n[0]}/{anneau}/0", 0)
+                pts.plot(n, [temps[f"points_bibliotheque/{d}/{anneau}/{coeurs}"] / temps[f"points_boucle/{d}/{anneau}/1"]
+                             for d in n], style, marker="o", color=f"C{anneau}",
+                         label=f"{nom_a}, {'one core' if coeurs else f'{tous:g} threads'}")
+    habille(pts, 7, xscale="log", yscale="log", xlabel="degree", ylabel="many points / loop of p(z)",
+            title="Evaluation at 1024 points at once")
     fig.tight_layout()
     fig.savefig(image, dpi=110)
 
