@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <mathvaleurs/anneauquad/anneauquad.h>
 
 #include <iostream>

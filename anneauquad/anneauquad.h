@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ANNEAUQUAD_ANNEAUQUAD_H
 #define ANNEAUQUAD_ANNEAUQUAD_H
 

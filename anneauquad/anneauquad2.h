@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef ANNEAUQUAD_ANNEAUQUAD2_H
 #define ANNEAUQUAD_ANNEAUQUAD2_H
 

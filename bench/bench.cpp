@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the library's operations cost, side by side with what a user would
 // otherwise pick: the literal algorithms (the oracle), the
 // standard library's complex numbers, plain loops on raw numbers, and Boost

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Ratios of the library to its peers, and the cost of evaluation and product
 against the degree, from the JSON output of the benchmark.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-builds for 64-bit ARM Linux on another machine, with Debian's cross
 # toolchain (g++-aarch64-linux-gnu), or with clang++ targeting it on the same
 # libraries, and runs what it built under qemu-aarch64 (qemu-user):

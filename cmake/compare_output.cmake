@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs PROGRAM and fails unless its standard output is byte for byte the
 # content of EXPECTED and its exit status is STATUS.
 #   cmake -DPROGRAM=... -DEXPECTED=... -DSTATUS=0 -DWORKDIR=... -P compare_output.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs PROGRAM on ARGUMENT and fails unless it exits with status 1 and its
 # standard output matches the regular expression MESSAGE: a refusal must say
 # what it refuses.

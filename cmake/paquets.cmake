@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The packages `cpack` builds from this build tree: a .tar.gz of the whole
 # installation, and a .deb of the same files under /usr. Both hold every
 # component; a shared build is what a distribution ships (runtime then holds

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Stops the configure when a program or a shared library would link one of
 # the library's units twice: once as an object module and once inside the
 # library (or inside any other library). Both copies would link without a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Removes every file that install_manifest.txt lists, then the folders that
 # this leaves empty under the installation's own folders.
 #   cmake -DMANIFESTE=<build>/install_manifest.txt -P uninstall.cmake

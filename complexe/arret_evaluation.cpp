@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <mathvaleurs/complexe/noyaux.h>
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPLEXE_ARRONDI_H
 #define COMPLEXE_ARRONDI_H
 

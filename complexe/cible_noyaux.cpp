@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which vector unit dispatch chose, in Highway's pattern like the kernels
 // themselves: every kernel is compiled for the same targets and picks the
 // same one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPLEXE_COMPLEXE_H
 #define COMPLEXE_COMPLEXE_H
 

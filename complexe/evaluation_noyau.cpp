@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A polynomial evaluated at many points, one kernel in Highway's dispatch
 // pattern, like the product (produit_noyau.cpp): compiled once per vector
 // unit, run on the widest one the processor has.

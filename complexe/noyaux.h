@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPLEXE_NOYAUX_H
 #define COMPLEXE_NOYAUX_H
 

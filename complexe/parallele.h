@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef COMPLEXE_PARALLELE_H
 #define COMPLEXE_PARALLELE_H
 

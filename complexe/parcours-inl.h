@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pass over an array of complexe that the vector kernels share, compiled
 // into each of their targets (Highway's -inl.h pattern: the guard toggles
 // with every target foreach_target.h compiles), so that the product checks

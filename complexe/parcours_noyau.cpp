@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pass over a tail of coefficients that the evaluation stop reads
 // (parcours-inl.h), in Highway's dispatch pattern, like the product.
 #undef HWY_TARGET_INCLUDE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The product of two polynomials with finite coefficients, one kernel in
 // Highway's dispatch pattern: compiled once per vector unit (this file
 // includes itself through foreach_target.h), run on the widest one the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sums, setters and conversions of the quadratic numbers on arbitrary ints
 // and longs: integer sums wrap, the long conversion keeps the low 32 bits,
 // the rational one truncates or saturates, and anneauquad2 keeps or drops d as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The complex input operator on arbitrary text: it must end, whatever the
 // bytes, with no memory or undefined-behaviour fault.
 #include <cstddef>

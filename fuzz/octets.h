@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef FUZZ_OCTETS_H
 #define FUZZ_OCTETS_H
 

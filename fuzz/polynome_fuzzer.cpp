@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sequences of polynomial operations, on arrays of degree -1 up to 8, on
 // array-less polynomials, and on coefficients among which are signed zeros,
 // subnormals, huge values, infinities and NaN. Checked after each step: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sequences of rationnel operations on arbitrary ints, against exact
 // arithmetic: every field is the low 32 bits of the exact result, and signs
 // and comparisons are those of the exact values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef POLYNOME_POLYNOME_H
 #define POLYNOME_POLYNOME_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/polynome/polynome.h>
 

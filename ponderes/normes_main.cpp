@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main unit of normes_hermite_legendre and of norme_hermite, which differ
 // only in the weight of the second polynomial: the build names it.
 #include <iostream>

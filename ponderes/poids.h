@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PONDERES_POIDS_H
 #define PONDERES_POIDS_H
 

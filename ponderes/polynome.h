@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef PONDERES_POLYNOME_H
 #define PONDERES_POLYNOME_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef RATIONNEL_MODULO_H
 #define RATIONNEL_MODULO_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <mathvaleurs/rationnel/rationnel.h>
 
 #include <climits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef RATIONNEL_RATIONNEL_H
 #define RATIONNEL_RATIONNEL_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The vector kernels on every unit this processor has, not only the widest,
 // which is all that dispatch would otherwise pick here: each narrower target
 // has lane counts, edges and fallbacks of its own, and must give the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Products and evaluations long enough to be shared among the cores: at one
 // thread, two, and every thread TBB offers, the same bits, which are those of
 // the literal algorithm and of p(z).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_COMPLEXE_SUPPORT_H
 #define TESTS_COMPLEXE_SUPPORT_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds a rationnel with a zero denominator, over the numerator NUMERATEUR
 // (3 unless the build says otherwise); nothing after it may run.
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_POINTS_MULTIPLES_H
 #define TESTS_POINTS_MULTIPLES_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_POLYNOME_COMMUN_H
 #define TESTS_POLYNOME_COMMUN_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_PRODUIT_LONG_H
 #define TESTS_PRODUIT_LONG_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the stored reference of controle/reference.txt on standard output:
 // inputs drawn from a fixed seed, and what the oracle's literal algorithms
 // give for them, every double as a hexadecimal literal (%a), which is exact.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef VERIFICATION_ORACLE_H
 #define VERIFICATION_ORACLE_H
 

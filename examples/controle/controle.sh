@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that the installed library gives its defined bits when built with
 # your own compiler and flags: builds the check the package ships
 # (share/mathvaleurs/controle) with them and runs it. It prints one line for

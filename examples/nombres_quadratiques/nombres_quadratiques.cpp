@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quadratic numbers a + b·sqrt(d): with d in the type (anneauquad), sums of
 // different d do not compile; with d in each value (anneauquad2), they are
 // computed and said to be invalid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Weighted norms: under hermite and legendre the integral is the weighted
 // sum of the values at 0 and 1, so the norm sees those two values only.
 #include <mathvaleurs/ponderes/polynome.h>

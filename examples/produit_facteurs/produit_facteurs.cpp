@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The polynomial (x - 0.2)(x - 0.5)(x - 0.9), built as a product of linear
 // factors and evaluated on a grid of the segment and at two complex points.
 #include <mathvaleurs/polynome/polynome.h>

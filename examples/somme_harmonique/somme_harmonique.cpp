@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The harmonic sums 1 + 1/2 + ... + 1/n in rationnel. Nothing is reduced, so
 // the denominator is n! and leaves the int range at n = 13, where the int
 // arithmetic wraps modulo 2^32. Reducing each partial sum by hand keeps it

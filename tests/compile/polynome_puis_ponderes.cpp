@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The order of the two headers is the point.
 // clang-format off
 #include <mathvaleurs/polynome/polynome.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every public member and free function of every class but the weighted
 // polynomials (consommateur_pondere.cpp), called through the library as a
 // user links it: with a shared library, a symbol that lost its export mark

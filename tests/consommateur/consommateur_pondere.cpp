@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The weighted revision and its weights, through the library as a user links
 // it; the members it shares with polynome<segment> are called there.
 #include <mathvaleurs/ponderes/polynome.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef CONSOMMATEUR_VERIFIE_H
 #define CONSOMMATEUR_VERIFIE_H
 

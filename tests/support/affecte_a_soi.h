@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #ifndef TESTS_SUPPORT_AFFECTE_A_SOI_H
 #define TESTS_SUPPORT_AFFECTE_A_SOI_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks this build of the library against its stored exact results: every
 // case of reference.txt is computed again and its bits compared (every NaN
 // matching every NaN). Each result that differs is reported with its line,
