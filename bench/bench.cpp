@@ -297,6 +297,23 @@ void produit_boucle_std(benchmark::State& etat)
     }
 }
 
+// The plain loop that first copies its right operand, as the library's
+// product receives it by value: the floor of a small product, two
+// allocations where the plain loop makes one.
+void produit_boucle_copie(benchmark::State& etat)
+{
+    std::vector<cplx> const a = tirage(static_cast<int>(etat.range(0)), 2);
+    std::vector<cplx> const b = tirage(second_degre(etat), 3);
+    for (auto _ : etat) {
+        std::vector<cplx> const copie(b);
+        std::vector<cplx> r(a.size() + copie.size() - 1);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            for (std::size_t j = 0; j < copie.size(); ++j)
+                r[i + j] += a[i] * copie[j];
+        benchmark::DoNotOptimize(r.data());
+    }
+}
+
 #ifdef MATHVALEURS_BOOST
 void produit_boost(benchmark::State& etat)
 {
@@ -554,17 +571,29 @@ void allocations_affectation_temporaire(benchmark::State& e)
 
 } // namespace
 
-BENCHMARK(evaluation_bibliotheque)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
-BENCHMARK(evaluation_oracle)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
-BENCHMARK(evaluation_horner_std)->Arg(8)->Arg(64)->Arg(512)->Arg(4096);
+// Degrees 2 to 32: the small sizes, where the call and the loop's set-up
+// show beside Horner's scheme.
+#define DEGRES_EVALUATION Arg(2)->Arg(4)->Arg(8)->Arg(16)->Arg(32)->Arg(64)->Arg(512)->Arg(4096)
+BENCHMARK(evaluation_bibliotheque)->DEGRES_EVALUATION;
+BENCHMARK(evaluation_oracle)->DEGRES_EVALUATION;
+BENCHMARK(evaluation_horner_std)->DEGRES_EVALUATION;
 BENCHMARK(evaluation_cercle)->Apply(points_et_degres);
 BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 BENCHMARK(points_bibliotheque)->Apply(anneaux_et_degres);
 BENCHMARK(points_boucle)->Apply(anneaux_et_degres_un_coeur);
 BENCHMARK(points_horner)->Apply(anneaux_et_degres_un_coeur);
 
+// The small products (2, 2) to (1, 8) are where the call, the dispatch and
+// the finiteness pass would show beside the plain loop.
 #define DEGRES_PRODUIT                                                                             \
-    ArgsProduct({{8, 64, 512}, {1}})->Args({1, 512})->Args({8, 8})->Args({64, 64})->Args({512, 512})
+    Args({2, 2})                                                                                   \
+        ->Args({4, 4})                                                                             \
+        ->Args({1, 8})                                                                             \
+        ->ArgsProduct({{8, 64, 512}, {1}})                                                         \
+        ->Args({1, 512})                                                                           \
+        ->Args({8, 8})                                                                             \
+        ->Args({64, 64})                                                                           \
+        ->Args({512, 512})
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 BENCHMARK(horloge);
 #endif
@@ -574,6 +603,7 @@ BENCHMARK(produit_coeurs)
     ->ArgsProduct({{512, 1024, 4096, 16384, 32768}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT->Args({4096, 4096});
+BENCHMARK(produit_boucle_copie)->DEGRES_PRODUIT;
 #ifdef MATHVALEURS_BOOST
 BENCHMARK(produit_boost)->DEGRES_PRODUIT->Args({4096, 4096});
 #endif

@@ -64,16 +64,23 @@ def rapport(temps, compteurs):
             tenu = f"{mieux} {cible:g}: {tenu}"
         lignes.append((quoi, f"{r:.3g}", tenu))
 
-    for n in (8, 64, 512, 4096):
+    for n in (2, 4, 8, 16, 32, 64, 512, 4096):
         e = f"evaluation_bibliotheque/{n}"
         cible = n == 4096
-        ratio(f"evaluation {n}: library / Horner std::complex", e, f"evaluation_horner_std/{n}", 1.0 if cible else None)
+        ratio(f"evaluation {n}: library / Horner std::complex", e, f"evaluation_horner_std/{n}",
+              1.0 if n >= 4 else None)
         ratio(f"evaluation {n}: oracle / library", f"evaluation_oracle/{n}", e, 1000 if cible else None, ">=")
     for n in DEGRES_CERCLE:
         for z, (nom_z, module) in enumerate(POINTS_CERCLE):
             cible = 0.3 if module <= 0.8 and n >= 4096 else 1.0
             ratio(f"evaluation {n} at {nom_z}: library / Horner std::complex", f"evaluation_cercle/{n}/{z}",
                   f"evaluation_cercle_horner/{n}/{z}", cible)
+    # The small products, against the plain loop that copies its right
+    # operand as the library's by-value operand does.
+    for n, m in ((2, 2), (4, 4), (8, 1), (1, 8)):
+        p = f"produit_bibliotheque/{n}/{m}"
+        ratio(f"product ({n}, {m}): library / plain loop", p, f"produit_boucle_std/{n}/{m}")
+        ratio(f"product ({n}, {m}): library / plain loop with a copy", p, f"produit_boucle_copie/{n}/{m}", 1.1)
     cibles_produit = {(512, 512): 0.12, (4096, 4096): 0.12, (64, 64): 0.2, (512, 1): 0.25, (1, 512): 0.25}
     for (n, m), cible in cibles_produit.items():
         ratio(f"product ({n}, {m}): library / plain loop", f"produit_bibliotheque/{n}/{m}",
@@ -82,7 +89,7 @@ def rapport(temps, compteurs):
         for m in (n, 1):
             p = f"produit_bibliotheque/{n}/{m}"
             grand = n == 512
-            if (n, m) not in cibles_produit:
+            if (n, m) not in cibles_produit and (n, m) != (8, 1):
                 ratio(f"product ({n}, {m}): library / plain loop", p, f"produit_boucle_std/{n}/{m}")
             ratio(f"product ({n}, {m}): library / Boost.Math", p, f"produit_boost/{n}/{m}",
                   1.0 if grand and m == n else None)

@@ -3,6 +3,7 @@
 #define POLYNOME_POLYNOME_BASE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <iostream>
 #include <limits>
@@ -108,27 +109,15 @@ class polynome_base {
     // once.
     complexe operator()(complexe z) const
     {
-        complexe r;
         int const n = degre_lu();
         if (n < 0)
-            return r;
+            return complexe();
         complexe const* const c = lus();
-        complexe puissance(1.0, 0.0);
-        r = r + c[0] * puissance;
-        int const premiers = std::min(n, premier_arret - 1);
-        ajoute_termes(c, 1, premiers, z, puissance, r);
-        if (premiers == n)
-            return r;
-        arret_evaluation arret(z);
-        for (int i = premiers + 1;;) { // i: the next term
-            if (arret.actif() && arret.reste_negligeable(r, puissance, c + i, n - i + 1))
-                return r;
-            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
-            ajoute_termes(c, i, fin, z, puissance, r);
-            if (fin == n)
-                return r;
-            i = fin + 1;
-        }
+        complexe const r0 = complexe() + c[0] * complexe(1.0, 0.0);
+        somme_partielle const depart{1.0, 0.0, r0.reel(), r0.img()};
+        if (n < premier_arret)
+            return ajoute_termes(c, 1, n, z, depart).somme();
+        return evaluation_longue(c, n, z, depart);
     }
 
     // The values at combien points z[0], z[1], ... written to v[0], v[1], ...:
@@ -200,7 +189,8 @@ class polynome_base {
         P r(degre_possible(k));
         if (m > k || n > k)
             refuse();
-        if (!produit_si_fini(lus(), m, q.lus(), n, r.coef))
+        if (!produit_court(lus(), m, q.lus(), n, r.coef) &&
+            !produit_si_fini(lus(), m, q.lus(), n, r.coef))
             for (int c = 0; c <= k; ++c)
                 for (int i = 0; i <= c; ++i)
                     r.coef[c] = r.coef[c] + lu(i) * q.lu(c - i);
@@ -287,29 +277,95 @@ class polynome_base {
     complexe lu(int i) const { return coef && i <= degre ? coef[i] : complexe(); }
 
   private:
+    // The evaluation's running state: the last power of z and the sum so
+    // far, in plain doubles, handed in and out by value. Held in complexe
+    // objects passed by reference, g++ kept them in memory and reloaded them
+    // at every term, a store-to-load delay on the chain of dependent
+    // products (degree 8 took 2.3 times Horner's time; the
+    // evaluation_bibliotheque rows at degrees 2 to 32 guard it).
+    struct somme_partielle {
+        double pr, pi; // the power of z of the last term added
+        double rr, ri; // the sum of the terms added
+        complexe puissance() const { return complexe(pr, pi); }
+        complexe somme() const { return complexe(rr, ri); }
+    };
+
     // Terms debut to fin of the evaluation: puissance = puissance·z, then
     // r = r + c[i]·puissance, with complexe's product and sum. The power and
     // the sum are kept in plain doubles, the same operations in the same
-    // order, and the sum pinned in registers, where a vectoriser would keep a
-    // complexe in memory; the evaluation_bibliotheque rows guard it.
-    static void ajoute_termes(complexe const* c, int debut, int fin, complexe z,
-                              complexe& puissance, complexe& r)
+    // order, and the power and the sum pinned in registers, where a vectoriser
+    // would keep a complexe in memory or pack the power's parts into one
+    // vector (clang++ did, at 1.3 times the time from degree 512); the
+    // evaluation_bibliotheque rows guard it.
+    static somme_partielle ajoute_termes(complexe const* c, int debut, int fin, complexe z,
+                                         somme_partielle s)
     {
         double const zr = z.reel(), zi = z.img();
-        double pr = puissance.reel(), pi = puissance.img();
-        double rr = r.reel(), ri = r.img();
         for (int i = debut; i <= fin; ++i) {
-            double const npr = produit_reel(pr, pi, zr, zi);
-            pi = produit_img(pr, pi, zr, zi);
-            pr = npr;
+            double const npr = produit_reel(s.pr, s.pi, zr, zi);
+            s.pi = produit_img(s.pr, s.pi, zr, zi);
+            s.pr = npr;
             double const cr = c[i].reel(), ci = c[i].img();
-            rr = rr + produit_reel(cr, ci, pr, pi);
-            ri = ri + produit_img(cr, ci, pr, pi);
-            en_registre_scalaire(rr);
-            en_registre_scalaire(ri);
+            s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
+            s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
+            en_registre_scalaire(s.pr);
+            en_registre_scalaire(s.pi);
+            en_registre_scalaire(s.rr);
+            en_registre_scalaire(s.ri);
         }
-        puissance = complexe(pr, pi);
-        r = complexe(rr, ri);
+        return s;
+    }
+
+    // The evaluation past premier_arret terms, where it may stop: a state of
+    // its own, so that the short evaluation's sum, which lives across no
+    // call, stays in registers.
+    static complexe evaluation_longue(complexe const* c, int n, complexe z, somme_partielle s)
+    {
+        int const premiers = premier_arret - 1;
+        s = ajoute_termes(c, 1, premiers, z, s);
+        arret_evaluation arret(z);
+        for (int i = premiers + 1;;) { // i: the next term
+            if (arret.actif() &&
+                arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1))
+                return s.somme();
+            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
+            s = ajoute_termes(c, i, fin, z, s);
+            if (fin == n)
+                return s.somme();
+            i = fin + 1;
+        }
+    }
+
+    // The product of operands with few coefficients, here in the header:
+    // the call to the kernel, its dispatch, its pass over the operands and
+    // its test for a parallel size would cost more than the terms
+    // themselves (the product at (2, 2) took 1.6 times the plain loop that
+    // copies its right operand; the produit_bibliotheque rows (2, 2) to
+    // (8, 1) guard it). It is produit_si_fini's own statement, the plain
+    // loop of its scalar targets: for finite coefficients, each coefficient
+    // of r receives a[i]·b[k - i] in ascending i, the pairs with a padding
+    // zero left out (the signed-zero padding lemma, noyaux.h). False, r left
+    // alone, above produit_court_max pairs or when a coefficient is not
+    // finite.
+    static constexpr long long produit_court_max = 32;
+
+    static bool produit_court(complexe const* a, int m, complexe const* b, int n, complexe* r)
+    {
+        if ((m + 1LL) * (n + 1LL) > produit_court_max || !finis(a, m) || !finis(b, n))
+            return false;
+        for (int i = 0; i <= m; ++i)
+            for (int j = 0; j <= n; ++j)
+                r[i + j] = r[i + j] + a[i] * b[j];
+        return true;
+    }
+
+    // Whether both parts of c[0] to c[n] are finite.
+    static bool finis(complexe const* c, int n)
+    {
+        for (int i = 0; i <= n; ++i)
+            if (!std::isfinite(c[i].reel()) || !std::isfinite(c[i].img()))
+                return false;
+        return true;
     }
 
     // Where the evaluation first asks whether it may stop, and how often
