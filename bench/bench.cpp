@@ -58,8 +58,12 @@ std::vector<cplx> tirage(int degre, unsigned graine)
     std::mt19937_64 gen(graine);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     std::vector<cplx> c(static_cast<std::size_t>(degre + 1));
-    for (cplx& x : c)
-        x = cplx(u(gen), u(gen));
+    // Two statements: the order of a call's arguments is the compiler's, and
+    // the data must be the same whichever built the benchmark.
+    for (cplx& x : c) {
+        double const re = u(gen);
+        x = cplx(re, u(gen));
+    }
     return c;
 }
 
@@ -439,8 +443,10 @@ void rationnels(benchmark::State& etat, Fait fait, Somme somme, Produit produit,
     std::uniform_int_distribution<int> u(1, 1000);
     std::vector<R> a, b;
     for (int i = 0; i < 1024; ++i) {
-        a.push_back(fait(u(gen), u(gen)));
-        b.push_back(fait(u(gen), u(gen)));
+        for (std::vector<R>* v : {&a, &b}) {
+            int const n = u(gen); // drawn first, whichever compiler built this
+            v->push_back(fait(n, u(gen)));
+        }
     }
     std::vector<R> s(a.size()), p(a.size());
     for (auto _ : etat) {
