@@ -36,7 +36,6 @@
 // Scratch: the window and the staging of one block, a few kilobytes on the
 // stack, whatever the degrees; the result is the only allocation.
 #include <algorithm>
-#include <vector>
 
 #include <mathvaleurs/complexe/noyaux.h>
 #include <mathvaleurs/complexe/parallele.h>
@@ -409,27 +408,6 @@ HWY_EXPORT(produit_si_fini);
 HWY_EXPORT(operandes_finis);
 HWY_EXPORT(produit_tranche);
 
-// Where the slices of a long product begin, and one past the last: whole
-// windows of the kernel (128 coefficients), each holding about one task's
-// share of the terms. Coefficient k receives min(k, m) - max(0, k - n) + 1
-// terms, fewest at both ends: slices of equal length would give the middle
-// ones twice the average work, and the cores that drew them would finish
-// last (the produit_coeurs rows guard it).
-static std::vector<int> debuts_des_tranches(int m, int n, int taches)
-{
-    int const k_max = m + n;
-    long long const part = (m + 1LL) * (n + 1LL) / taches;
-    std::vector<int> debuts{0};
-    long long cumul = 0;
-    for (int k = 0; k <= k_max; ++k) {
-        cumul += std::min(k, m) - std::max(0, k - n) + 1;
-        if (k % 128 == 127 && k < k_max && cumul >= part * static_cast<long long>(debuts.size()))
-            debuts.push_back(k + 1);
-    }
-    debuts.push_back(k_max + 1);
-    return debuts;
-}
-
 // A long product is cut into slices of whole coefficients of r, one task
 // each (parallele.h): every coefficient still receives its terms in ascending
 // i, so the bits are those of the product on one core.
@@ -440,10 +418,13 @@ bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complex
         return HWY_DYNAMIC_DISPATCH(produit_si_fini)(a, m, b, n, r);
     if (!HWY_DYNAMIC_DISPATCH(operandes_finis)(a, m, b, n))
         return false;
-    std::vector<int> const debuts = debuts_des_tranches(m, n, taches);
-    en_parallele(static_cast<int>(debuts.size()) - 1, [&](int t) {
+    int const k_max = m + n;
+    // Slices of whole windows of the kernel (128 coefficients).
+    int const tranche = ((k_max + 1) / taches + 127) / 128 * 128;
+    en_parallele((k_max + tranche) / tranche, [=](int t) {
+        int const debut = t * tranche;
         HWY_DYNAMIC_DISPATCH(produit_tranche)
-        (a, m, b, n, r, debuts[t], debuts[t + 1] - 1);
+        (a, m, b, n, r, debut, std::min(k_max, debut + tranche - 1));
     });
     return true;
 }
