@@ -27,8 +27,10 @@ namespace mathvaleurs_detail {
 constexpr long long termes_par_tache = 1LL << 18;
 
 // How many tasks a job of `termes` multiply-adds is worth: one below two
-// tasks' worth or when one core is allowed, and otherwise a few a core, so
-// that cores that finish early take over the rest.
+// tasks' worth or when one core is allowed, and otherwise sixteen a core, so
+// that cores that finish early, or run slower, take over the rest: the last
+// task to end bounds the job, and with four a core it held the speed-up on
+// 15 cores to about 9 (the produit_coeurs rows guard it).
 inline int taches_utiles(long long termes)
 {
 #ifdef MATHVALEURS_AVEC_TBB
@@ -39,7 +41,7 @@ inline int taches_utiles(long long termes)
         tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism)));
     if (coeurs <= 1)
         return 1;
-    return static_cast<int>(std::min(termes / termes_par_tache, 4 * coeurs));
+    return static_cast<int>(std::min(termes / termes_par_tache, 16 * coeurs));
 #else
     (void)termes;
     return 1;

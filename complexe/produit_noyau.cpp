@@ -408,9 +408,45 @@ HWY_EXPORT(produit_si_fini);
 HWY_EXPORT(operandes_finis);
 HWY_EXPORT(produit_tranche);
 
+// Terms a[i]·b[k - i] that the coefficients 0 to k - 1 of r receive, the
+// pairs with a padding zero left out: coefficient j has min(j, m) + 1 pairs
+// with i <= j, less the max(0, j - n) whose b index passes n. Summed in
+// closed form, with j < k <= m + n + 1 and m, n < 2^31: below 2^62.
+static long long termes_avant(int m, int n, long long k)
+{
+    long long const m1 = m + 1LL;
+    long long const avec_i = k <= m1 ? k * (k + 1) / 2 : m1 * (m1 + 1) / 2 + (k - m1) * m1;
+    long long const passe_n = k <= n + 1LL ? 0 : (k - n - 1) * (k - n) / 2;
+    return avec_i - passe_n;
+}
+
+// Where slice t of `taches` begins: the first window boundary of the kernel
+// (a multiple of 128 coefficients) before which at least t shares of the
+// terms lie, found by bisection. Coefficients hold fewest terms at both ends,
+// so slices of equal length would give the middle ones twice the average
+// work, and the cores that drew them would finish last (the produit_coeurs
+// rows guard it). Slice taches begins one past the last coefficient.
+static int debut_de_tranche(int m, int n, int taches, int t)
+{
+    int const k_fin = m + n + 1;
+    if (t >= taches)
+        return k_fin;
+    long long const part = (m + 1LL) * (n + 1LL) / taches * t;
+    long long bas = 0, haut = (k_fin + 127LL) / 128; // windows: W(bas·128) < part <= W(haut·128)
+    while (bas < haut) {
+        long long const milieu = (bas + haut) / 2;
+        if (termes_avant(m, n, std::min<long long>(milieu * 128, k_fin)) >= part)
+            haut = milieu;
+        else
+            bas = milieu + 1;
+    }
+    return static_cast<int>(std::min<long long>(bas * 128, k_fin));
+}
+
 // A long product is cut into slices of whole coefficients of r, one task
 // each (parallele.h): every coefficient still receives its terms in ascending
-// i, so the bits are those of the product on one core.
+// i, so the bits are those of the product on one core. Where one window
+// holds several shares, slices come out empty and are skipped.
 bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
     int const taches = taches_utiles((m + 1LL) * (n + 1LL));
@@ -418,13 +454,11 @@ bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complex
         return HWY_DYNAMIC_DISPATCH(produit_si_fini)(a, m, b, n, r);
     if (!HWY_DYNAMIC_DISPATCH(operandes_finis)(a, m, b, n))
         return false;
-    int const k_max = m + n;
-    // Slices of whole windows of the kernel (128 coefficients).
-    int const tranche = ((k_max + 1) / taches + 127) / 128 * 128;
-    en_parallele((k_max + tranche) / tranche, [=](int t) {
-        int const debut = t * tranche;
-        HWY_DYNAMIC_DISPATCH(produit_tranche)
-        (a, m, b, n, r, debut, std::min(k_max, debut + tranche - 1));
+    en_parallele(taches, [=](int t) {
+        int const debut = debut_de_tranche(m, n, taches, t);
+        int const suivant = debut_de_tranche(m, n, taches, t + 1);
+        if (debut < suivant)
+            HWY_DYNAMIC_DISPATCH(produit_tranche)(a, m, b, n, r, debut, suivant - 1);
     });
     return true;
 }

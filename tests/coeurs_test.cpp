@@ -55,13 +55,15 @@ auto a_chaque_nombre_de_threads(F f)
 }
 
 // Both operands long, so that every slice holds several passes of the
-// kernel; one short and one long, for the short-operand path and its edges.
+// kernel; one short and one long, for the short-operand path and its edges;
+// and one with more tasks than windows on a machine of many cores, where
+// slices come out empty.
 TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)
 {
     struct cas {
         int m, n;
-    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000},
-                       {2, 200000},  {200000, 1}, {40, 40000}};
+    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000}, {2, 200000},
+                       {200000, 1},  {40, 40000}, {8192, 8192}};
     oracle::hasard h(15);
     for (auto const& t : table) {
         P const p = tire(h, t.m), q = tire(h, t.n);
