@@ -10,9 +10,7 @@
 #include <cmath>
 #include <complex>
 #include <cstddef>
-#include <cstdlib>
 #include <iterator>
-#include <new>
 #include <optional>
 #include <random>
 #include <utility>
@@ -24,6 +22,7 @@
 #endif
 
 #include "oracle.h"
+#include "support/allocations.h"
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/polynome/polynome.h>
 #include <mathvaleurs/rationnel/rationnel.h>
@@ -32,20 +31,6 @@
 #include <boost/math/tools/polynomial.hpp>
 #include <boost/rational.hpp>
 #endif
-
-// Every array allocation in the program, which is how a polynomial gets its
-// coefficients (the benchmark library and std::vector use the plain form).
-static std::size_t allocations = 0;
-
-void* operator new[](std::size_t n)
-{
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -509,9 +494,9 @@ void allocations_de(benchmark::State& etat, Op op)
     std::size_t comptees = 0;
     for (auto _ : etat) {
         poly temporaire(q); // not counted: the caller's temporary
-        std::size_t const avant = allocations;
+        allocations_comptees const compteur;
         benchmark::DoNotOptimize(op(p, q, std::move(temporaire)));
-        comptees += allocations - avant;
+        comptees += static_cast<std::size_t>(compteur.nombre());
     }
     etat.counters["allocations"] =
         benchmark::Counter(static_cast<double>(comptees), benchmark::Counter::kAvgIterations);
