@@ -120,6 +120,17 @@ MATHVALEURS_EXPORT void valeurs_aux_points(complexe const* c, int n, complexe co
 // The vector unit the kernels run on, as Highway names it ("AVX2", ...).
 MATHVALEURS_EXPORT char const* cible_des_noyaux();
 
+// out of line
+
+// A function the compiler keeps out of line wherever it is called: a rare,
+// long path whose state, inlined, would share the registers and stack slots
+// of the common short one.
+#if defined(__GNUC__) || defined(__clang__)
+#define MATHVALEURS_HORS_LIGNE __attribute__((noinline))
+#else
+#define MATHVALEURS_HORS_LIGNE
+#endif
+
 // the register pin
 
 // Keeps x in a register of its own, opaque to the optimiser, at no cost: a

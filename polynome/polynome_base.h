@@ -317,9 +317,15 @@ class polynome_base {
     }
 
     // The evaluation past premier_arret terms, where it may stop: a state of
-    // its own, so that the short evaluation's sum, which lives across no
-    // call, stays in registers.
-    static complexe evaluation_longue(complexe const* c, int n, complexe z, somme_partielle s)
+    // its own, never inlined. Inlined, g++ gave its state and the short
+    // evaluation's one stack slot, live across the call to the stop, and
+    // reloaded the short sum from memory at every term; and operator(),
+    // too long to inline, was a call with six saved registers and its start
+    // and result through memory (degree 2 took 1.8 times Horner's time at
+    // -O2, 2.6 at -O3; the evaluation_bibliotheque rows at degrees 2 to 32
+    // guard it).
+    MATHVALEURS_HORS_LIGNE static complexe evaluation_longue(complexe const* c, int n, complexe z,
+                                                             somme_partielle s)
     {
         int const premiers = premier_arret - 1;
         s = ajoute_termes(c, 1, premiers, z, s);
