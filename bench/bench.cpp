@@ -147,19 +147,19 @@ std::vector<complexe> en_complexes(std::vector<cplx> const& z)
     return r;
 }
 
-// One core, or every core TBB offers, as range(i) is 1 or 0; the count is
-// reported as the row's "threads".
+// One core, or every core TBB offers; the count is reported as the row's
+// "threads".
 class coeurs {
   public:
-    coeurs(benchmark::State& etat, int i)
+    coeurs(benchmark::State& etat, bool un_seul)
     {
         int threads = 1;
 #ifdef MATHVALEURS_AVEC_TBB
-        threads = etat.range(i) == 1 ? 1 : tbb::info::default_concurrency();
+        threads = un_seul ? 1 : tbb::info::default_concurrency();
         plafond_.emplace(tbb::global_control::max_allowed_parallelism,
                          static_cast<std::size_t>(threads));
 #else
-        (void)i;
+        (void)un_seul;
 #endif
         etat.counters["threads"] = threads;
     }
@@ -173,7 +173,7 @@ class coeurs {
 template <class F>
 void points(benchmark::State& etat, F evalue)
 {
-    coeurs const c(etat, 2);
+    coeurs const c(etat, etat.range(2) == 1);
     for (auto _ : etat) {
         evalue();
         benchmark::ClobberMemory();
@@ -244,11 +244,14 @@ void horloge(benchmark::State& etat)
 
 int second_degre(benchmark::State const& etat) { return static_cast<int>(etat.range(1)); }
 
-// Labelled with the vector unit the product kernel runs on.
+// On one core, labelled with the vector unit the kernel runs on: these rows
+// measure the kernel (its cycles per multiply-add at (512, 512) and
+// (4096, 4096)), and produit_coeurs the sharing among the cores.
 void produit_bibliotheque(benchmark::State& etat)
 {
     poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 2));
     poly const q = en_polynome(tirage(second_degre(etat), 3));
+    coeurs const c(etat, true);
     for (auto _ : etat)
         benchmark::DoNotOptimize(p * q);
     etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
@@ -260,7 +263,7 @@ void produit_coeurs(benchmark::State& etat)
     int const n = static_cast<int>(etat.range(0));
     poly const p = en_polynome(tirage(n, 2));
     poly const q = en_polynome(tirage(n, 3));
-    coeurs const c(etat, 1);
+    coeurs const c(etat, etat.range(1) == 1);
     for (auto _ : etat)
         benchmark::DoNotOptimize(p * q);
 }

@@ -71,7 +71,8 @@ MATHVALEURS_EXPORT bilan_parcours parcours_complet(complexe const* c, int n);
 // arret_evaluation.cpp. One object serves one evaluation, and is consulted
 // every few terms; where it can never fire (z on or outside the unit circle,
 // or not finite) it says so once and is not consulted again.
-class MATHVALEURS_EXPORT arret_evaluation {
+// Only the public members are exported: the library's own steps stay its own.
+class arret_evaluation {
   public:
     explicit arret_evaluation(complexe z) : z_(z) {}
 
@@ -86,12 +87,14 @@ class MATHVALEURS_EXPORT arret_evaluation {
     // Whether adding the terms c[j]·z^(i + j), for j from 0 to reste - 1,
     // where `puissance` is z^(i - 1) as the evaluation computed it, leaves
     // both parts of r as they are.
-    bool reste_negligeable(complexe r, complexe puissance, complexe const* c, int reste);
+    MATHVALEURS_EXPORT bool reste_negligeable(complexe r, complexe puissance, complexe const* c,
+                                              int reste);
 
     // The same, for a tail already read: q is the pass over coefficients
     // among which are all those still to come (more of them bound them no
     // less).
-    bool reste_negligeable(complexe r, complexe puissance, bilan_parcours const& q);
+    MATHVALEURS_EXPORT bool reste_negligeable(complexe r, complexe puissance,
+                                              bilan_parcours const& q);
 
   private:
     // Sets rho_ and a_etoile_, once; false where no stop can come.
