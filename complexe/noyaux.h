@@ -134,6 +134,19 @@ MATHVALEURS_EXPORT char const* cible_des_noyaux();
 #define MATHVALEURS_HORS_LIGNE
 #endif
 
+// A loop left to one pair of operands a step. clang++ would otherwise
+// vectorise the inner loop of a short product two pairs at a time: each
+// vector of r it stores is then loaded again by the next row, a chain through
+// memory that the plain loop has not, and each row tests its arrays for
+// overlap first (the product at (8, 1) took 1.46 times the plain loop that
+// copies its right operand; the produit_bibliotheque rows (2, 2) to (1, 8)
+// guard it). g++ does not vectorise across the product's pin.
+#if defined(__clang__)
+#define MATHVALEURS_BOUCLE_SCALAIRE _Pragma("clang loop vectorize(disable)")
+#else
+#define MATHVALEURS_BOUCLE_SCALAIRE
+#endif
+
 // the register pin
 
 // Keeps x in a register of its own, opaque to the optimiser, at no cost: a

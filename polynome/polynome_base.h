@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -359,19 +361,30 @@ class polynome_base {
     {
         if ((m + 1LL) * (n + 1LL) > produit_court_max || !finis(a, m) || !finis(b, n))
             return false;
-        for (int i = 0; i <= m; ++i)
+        for (int i = 0; i <= m; ++i) {
+            complexe const x = a[i];
+            MATHVALEURS_BOUCLE_SCALAIRE
             for (int j = 0; j <= n; ++j)
-                r[i + j] = r[i + j] + a[i] * b[j];
+                r[i + j] = r[i + j] + x * b[j];
+        }
         return true;
     }
 
-    // Whether both parts of c[0] to c[n] are finite.
+    // Whether both parts of c[0] to c[n] are finite. x - x is +0 for a
+    // finite x and NaN otherwise, so the OR of their bits is 0 exactly when
+    // every part is finite: one pass with no branch, where a test of each
+    // part took a branch each (the produit_bibliotheque rows (2, 2) to
+    // (1, 8) guard it).
     static bool finis(complexe const* c, int n)
     {
-        for (int i = 0; i <= n; ++i)
-            if (!std::isfinite(c[i].reel()) || !std::isfinite(c[i].img()))
-                return false;
-        return true;
+        std::uint64_t ou = 0;
+        for (int k = 0; k <= n; ++k) {
+            double const d[2] = {c[k].reel() - c[k].reel(), c[k].img() - c[k].img()};
+            std::uint64_t b[2];
+            std::memcpy(b, d, sizeof b);
+            ou |= b[0] | b[1];
+        }
+        return ou == 0;
     }
 
     // Where the evaluation first asks whether it may stop, and how often
