@@ -52,6 +52,35 @@ namespace mathvaleurs_detail {
 MATHVALEURS_EXPORT bool produit_si_fini(complexe const* a, int m, complexe const* b, int n,
                                         complexe* r);
 
+// A loop left to one pair of operands a step. clang++ would otherwise
+// vectorise the inner loop of a short product two pairs at a time: each
+// vector of r it stores is then loaded again by the next row, a chain through
+// memory that the plain loop has not, and each row tests its arrays for
+// overlap first (the product at (8, 1) took 1.46 times the plain loop that
+// copies its right operand; the produit_bibliotheque rows (2, 2) to (1, 8)
+// guard it). g++ does not vectorise across the product's pin.
+#if defined(__clang__)
+#define MATHVALEURS_BOUCLE_SCALAIRE _Pragma("clang loop vectorize(disable)")
+#else
+#define MATHVALEURS_BOUCLE_SCALAIRE
+#endif
+
+// The product's plain loop, what produit_si_fini's lanes compute and what
+// the header's short product runs: for every i, then every j,
+// r[i + j] = r[i + j] + a[i]·b[j], with complexe's product and sum, r holding
+// 0 + 0i before; so each coefficient of r receives its terms in ascending i.
+// a[i] is held in a local: r could overlap it, and it would be read again
+// for every pair.
+inline void produit_boucle(complexe const* a, int m, complexe const* b, int n, complexe* r)
+{
+    for (int i = 0; i <= m; ++i) {
+        complexe const x = a[i];
+        MATHVALEURS_BOUCLE_SCALAIRE
+        for (int j = 0; j <= n; ++j)
+            r[i + j] = r[i + j] + x * b[j];
+    }
+}
+
 // the pass
 
 // What one pass over the parts of c[0] to c[n - 1] finds.
@@ -132,19 +161,6 @@ MATHVALEURS_EXPORT char const* cible_des_noyaux();
 #define MATHVALEURS_HORS_LIGNE __attribute__((noinline))
 #else
 #define MATHVALEURS_HORS_LIGNE
-#endif
-
-// A loop left to one pair of operands a step. clang++ would otherwise
-// vectorise the inner loop of a short product two pairs at a time: each
-// vector of r it stores is then loaded again by the next row, a chain through
-// memory that the plain loop has not, and each row tests its arrays for
-// overlap first (the product at (8, 1) took 1.46 times the plain loop that
-// copies its right operand; the produit_bibliotheque rows (2, 2) to (1, 8)
-// guard it). g++ does not vectorise across the product's pin.
-#if defined(__clang__)
-#define MATHVALEURS_BOUCLE_SCALAIRE _Pragma("clang loop vectorize(disable)")
-#else
-#define MATHVALEURS_BOUCLE_SCALAIRE
 #endif
 
 // the register pin

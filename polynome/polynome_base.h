@@ -350,7 +350,7 @@ class polynome_base {
     // themselves (the product at (2, 2) took 1.6 times the plain loop that
     // copies its right operand; the produit_bibliotheque rows (2, 2) to
     // (8, 1) guard it). It is produit_si_fini's own statement, the plain
-    // loop of its scalar targets: for finite coefficients, each coefficient
+    // loop (noyaux.h): for finite coefficients, each coefficient
     // of r receives a[i]·b[k - i] in ascending i, the pairs with a padding
     // zero left out (the signed-zero padding lemma, noyaux.h). False, r left
     // alone, above produit_court_max pairs or when a coefficient is not
@@ -361,12 +361,7 @@ class polynome_base {
     {
         if ((m + 1LL) * (n + 1LL) > produit_court_max || !finis(a, m) || !finis(b, n))
             return false;
-        for (int i = 0; i <= m; ++i) {
-            complexe const x = a[i];
-            MATHVALEURS_BOUCLE_SCALAIRE
-            for (int j = 0; j <= n; ++j)
-                r[i + j] = r[i + j] + x * b[j];
-        }
+        produit_boucle(a, m, b, n, r);
         return true;
     }
 
