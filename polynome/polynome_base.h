@@ -365,21 +365,26 @@ class polynome_base {
         return true;
     }
 
-    // Whether both parts of c[0] to c[n] are finite. x - x is +0 for a
-    // finite x and NaN otherwise, so the OR of their bits is 0 exactly when
-    // every part is finite: one pass with no branch, where a test of each
-    // part took a branch each (the produit_bibliotheque rows (2, 2) to
-    // (1, 8) guard it).
+    // Whether both parts of c[0] to c[n] are finite, read from their bits,
+    // which no floating-point flag of the caller's unit lets the compiler
+    // fold (x - x, +0 for a finite x and NaN otherwise, was folded to 0 by
+    // clang++ under -fno-honor-nans; sans_nan_test.cpp guards it). A part is
+    // not finite when its exponent bits are all set; adding 2^52 to those
+    // bits carries into bit 63 then and only then. One pass with no branch,
+    // where a test of each part took a branch each (the produit_bibliotheque
+    // rows (2, 2) to (1, 8) guard it).
     static bool finis(complexe const* c, int n)
     {
+        constexpr std::uint64_t exposant = 0x7ff0000000000000u;
+        constexpr std::uint64_t retenue = std::uint64_t{1} << 52;
         std::uint64_t ou = 0;
         for (int k = 0; k <= n; ++k) {
-            double const d[2] = {c[k].reel() - c[k].reel(), c[k].img() - c[k].img()};
+            double const d[2] = {c[k].reel(), c[k].img()};
             std::uint64_t b[2];
             std::memcpy(b, d, sizeof b);
-            ou |= b[0] | b[1];
+            ou |= ((b[0] & exposant) + retenue) | ((b[1] & exposant) + retenue);
         }
-        return ou == 0;
+        return (ou >> 63) == 0;
     }
 
     // Where the evaluation first asks whether it may stop, and how often

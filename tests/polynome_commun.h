@@ -31,16 +31,6 @@ using namespace speciaux;
 
 constexpr char refus[] = "convertion pas possible\n";
 
-template <class P>
-P polynome_de(std::initializer_list<complexe> c)
-{
-    P p(static_cast<int>(c.size()) - 1);
-    int i = 0;
-    for (complexe const& x : c)
-        p.coef[i++] = x;
-    return p;
-}
-
 // Degree and every coefficient, bit for bit.
 template <class P>
 ::testing::AssertionResult vaut(P const& p, std::vector<complexe> const& attendu)

@@ -2,7 +2,6 @@
 #ifndef TESTS_SUPPORT_BITS_H
 #define TESTS_SUPPORT_BITS_H
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -13,10 +12,14 @@ inline std::uint64_t bits(double x)
     return b;
 }
 
+// Whether x is a NaN, read from its bits: the answer holds in a unit built
+// with flags that let the compiler assume there is no NaN.
+inline bool nan_par_bits(double x) { return (bits(x) & 0x7fffffffffffffffu) > 0x7ff0000000000000u; }
+
 // Bit-for-bit equality, where every NaN matches every NaN.
 inline bool memes_bits(double x, double y)
 {
-    return (std::isnan(x) && std::isnan(y)) || bits(x) == bits(y);
+    return (nan_par_bits(x) && nan_par_bits(y)) || bits(x) == bits(y);
 }
 
 #endif

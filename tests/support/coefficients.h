@@ -2,6 +2,7 @@
 #ifndef TESTS_SUPPORT_COEFFICIENTS_H
 #define TESTS_SUPPORT_COEFFICIENTS_H
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,17 @@ inline std::string texte(complexe c)
     s.precision(17);
     s << c;
     return s.str();
+}
+
+// The polynomial of coefficients c, the constant first.
+template <class P>
+P polynome_de(std::initializer_list<complexe> c)
+{
+    P p(static_cast<int>(c.size()) - 1);
+    int i = 0;
+    for (complexe const& x : c)
+        p.coef[i++] = x;
+    return p;
 }
 
 // What differs between p and the coefficients `attendu` (p's degree is one
