@@ -152,7 +152,7 @@ MATHVALEURS_EXPORT void valeurs_aux_points(complexe const* c, int n, complexe co
 // The vector unit the kernels run on, as Highway names it ("AVX2", ...).
 MATHVALEURS_EXPORT char const* cible_des_noyaux();
 
-// out of line
+// inlining
 
 // A function the compiler keeps out of line wherever it is called: a rare,
 // long path whose state, inlined, would share the registers and stack slots
@@ -161,6 +161,15 @@ MATHVALEURS_EXPORT char const* cible_des_noyaux();
 #define MATHVALEURS_HORS_LIGNE __attribute__((noinline))
 #else
 #define MATHVALEURS_HORS_LIGNE
+#endif
+
+// And one inlined wherever it is called: a short path whose call, with the
+// registers it saves, would cost as much as its work. clang++ alone needs
+// telling; g++ inlines it already.
+#if defined(__clang__)
+#define MATHVALEURS_EN_LIGNE __attribute__((always_inline))
+#else
+#define MATHVALEURS_EN_LIGNE
 #endif
 
 // the register pin

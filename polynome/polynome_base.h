@@ -354,10 +354,12 @@ class polynome_base {
     // of r receives a[i]·b[k - i] in ascending i, the pairs with a padding
     // zero left out (the signed-zero padding lemma, noyaux.h). False, r left
     // alone, above produit_court_max pairs or when a coefficient is not
-    // finite.
+    // finite. Inlined into the product: clang++ kept it a call, at a few
+    // nanoseconds of the (2, 2) row's 50.
     static constexpr long long produit_court_max = 32;
 
-    static bool produit_court(complexe const* a, int m, complexe const* b, int n, complexe* r)
+    MATHVALEURS_EN_LIGNE static bool produit_court(complexe const* a, int m, complexe const* b,
+                                                   int n, complexe* r)
     {
         if ((m + 1LL) * (n + 1LL) > produit_court_max || !finis(a, m) || !finis(b, n))
             return false;
