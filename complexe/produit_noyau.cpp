@@ -4,7 +4,7 @@
 // includes itself through foreach_target.h), run on the widest one the
 // processor has, chosen at run time.
 //
-// What the lanes compute is the plain loop of produit_scalaire below: for
+// What the lanes compute is the plain loop produit_boucle (noyaux.h): for
 // every i, then every j, r[i + j] = r[i + j] + a[i]·b[j], complexe's product
 // and sum, r starting at 0 + 0i; so each coefficient of r receives its terms
 // in ascending i, as the product's definition orders them.
@@ -51,15 +51,6 @@ HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
-
-// The statement of what the lanes compute, and the loop of the one-lane
-// targets.
-inline void produit_scalaire(complexe const* a, int m, complexe const* b, int n, complexe* r)
-{
-    for (int i = 0; i <= m; ++i)
-        for (int j = 0; j <= n; ++j)
-            r[i + j] = r[i + j] + a[i] * b[j];
-}
 
 #if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
 
@@ -366,7 +357,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
                        int k_fin)
 {
     if (k_debut == 0 && k_fin >= m + n)
-        return produit_scalaire(a, m, b, n, r);
+        return produit_boucle(a, m, b, n, r);
     for (int i = 0; i <= m; ++i)
         for (int j = std::max(0, k_debut - i); j <= n && i + j <= k_fin; ++j)
             r[i + j] = r[i + j] + a[i] * b[j];
