@@ -266,6 +266,8 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
     }
 }
 
+// The coefficients k_debut to k_fin of r, each whole, for finite operands:
+// the whole product, or one task's slice of it.
 void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
                        int k_fin)
 {
@@ -351,13 +353,11 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
 
 #else
 
-// One lane: the plain loop, on the coefficients k_debut to k_fin of r alone
-// when r is shared among tasks.
+// One lane: the plain loop (produit_boucle), on the coefficients k_debut to
+// k_fin of r alone when r is shared among tasks.
 void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
                        int k_fin)
 {
-    if (k_debut == 0 && k_fin >= m + n)
-        return produit_boucle(a, m, b, n, r);
     for (int i = 0; i <= m; ++i)
         for (int j = std::max(0, k_debut - i); j <= n && i + j <= k_fin; ++j)
             r[i + j] = r[i + j] + a[i] * b[j];
@@ -381,14 +381,6 @@ bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complex
     return true;
 }
 
-// The coefficients k_debut to k_fin of r, each whole: one task of a product
-// shared among the cores, its operands checked already.
-void produit_tranche(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
-                     int k_fin)
-{
-    produit_par_lanes(a, m, b, n, r, k_debut, k_fin);
-}
-
 } // namespace mathvaleurs_detail::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
@@ -397,7 +389,7 @@ namespace mathvaleurs_detail {
 
 HWY_EXPORT(produit_si_fini);
 HWY_EXPORT(operandes_finis);
-HWY_EXPORT(produit_tranche);
+HWY_EXPORT(produit_par_lanes);
 
 // Terms a[i]·b[k - i] that the coefficients 0 to k - 1 of r receive, the
 // pairs with a padding zero left out: coefficient j has min(j, m) + 1 pairs
@@ -449,7 +441,7 @@ bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complex
         int const debut = debut_de_tranche(m, n, taches, t);
         int const suivant = debut_de_tranche(m, n, taches, t + 1);
         if (debut < suivant)
-            HWY_DYNAMIC_DISPATCH(produit_tranche)(a, m, b, n, r, debut, suivant - 1);
+            HWY_DYNAMIC_DISPATCH(produit_par_lanes)(a, m, b, n, r, debut, suivant - 1);
     });
     return true;
 }

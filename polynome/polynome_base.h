@@ -3,7 +3,6 @@
 #define POLYNOME_POLYNOME_BASE_H
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
