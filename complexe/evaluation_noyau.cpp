@@ -51,8 +51,8 @@ namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
-// The statement of what the lanes compute, and the loop of the one-lane
-// targets.
+// The statement of what the lanes compute, and the one-lane targets' loop
+// where no stop can come.
 inline complexe valeur_scalaire(complexe const* c, int n, complexe z)
 {
     complexe r;
@@ -66,8 +66,6 @@ inline complexe valeur_scalaire(complexe const* c, int n, complexe z)
     }
     return r;
 }
-
-#if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
 
 constexpr int premier_arret = arret_evaluation::premier_arret;
 constexpr int pas_arret = arret_evaluation::pas_arret;
@@ -89,6 +87,8 @@ struct queue_partagee {
     }
 };
 
+#if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
+
 // Two vectors of points, 2V of them; `combien` (at most 2V) are real, the
 // rest of the lanes run on z = 0 and are dropped.
 template <class D>
@@ -97,6 +97,8 @@ void deux_vecteurs(D d, complexe const* c, int n, complexe const* z, int combien
 {
     using V = hn::Vec<D>;
     constexpr int lanes_max = static_cast<int>(hn::MaxLanes(d));
+    static_assert(2 * hn::MaxLanes(D()) <= points_par_passe_max,
+                  "a pass of this target holds more points than the slices are cut for");
     int const nv = static_cast<int>(hn::Lanes(d));
     HWY_ALIGN double tr[2 * lanes_max], ti[2 * lanes_max];
     V zr0, zi0, zr1, zi1;
@@ -216,11 +218,39 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
 
 #else
 
+// One lane: valeur_scalaire's loop, with p(z)'s stop, asked at the same
+// checkpoints as the lanes ask theirs.
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
-                        complexe* v, bilan_parcours const* /* lue */)
+                        complexe* v, bilan_parcours const* lue)
 {
-    for (std::size_t k = 0; k < combien; ++k)
-        v[k] = valeur_scalaire(c, n, z[k]);
+    if (n < premier_arret) {
+        for (std::size_t k = 0; k < combien; ++k)
+            v[k] = valeur_scalaire(c, n, z[k]);
+        return;
+    }
+    queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
+    for (std::size_t k = 0; k < combien; ++k) {
+        complexe p(1.0, 0.0);
+        complexe r = complexe() + c[0] * p;
+        auto termes = [&](int debut, int fin) {
+            for (int i = debut; i <= fin; ++i) {
+                p = p * z[k];
+                r = r + c[i] * p;
+            }
+        };
+        termes(1, premier_arret - 1);
+        arret_evaluation arret(z[k]);
+        for (int i = premier_arret;;) {
+            if (arret.actif() && arret.reste_negligeable(r, p, tail.lit()))
+                break;
+            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
+            termes(i, fin);
+            if (fin == n)
+                break;
+            i = fin + 1;
+        }
+        v[k] = r;
+    }
 }
 
 #endif
@@ -252,8 +282,14 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     constexpr int premier = arret_evaluation::premier_arret;
     bilan_parcours const queue =
         n >= premier ? parcours_complet(c + premier, n - premier + 1) : bilan_parcours{};
-    // Slices of whole pairs of vectors of the widest unit (16 points).
-    std::size_t const tranche = (combien / static_cast<std::size_t>(taches) + 15) / 16 * 16;
+    // Slices of whole passes of the widest unit, so that no unit's pass is
+    // cut short inside the job: each slice at least one, rounded up, so that
+    // taches slices or fewer cover the points however few they are (more
+    // tasks than points, at a high degree).
+    std::size_t const passe = points_par_passe_max;
+    std::size_t const par_tache = combien / static_cast<std::size_t>(taches) +
+                                  (combien % static_cast<std::size_t>(taches) != 0);
+    std::size_t const tranche = (par_tache / passe + (par_tache % passe != 0)) * passe;
     en_parallele(static_cast<int>((combien + tranche - 1) / tranche), [=, &queue](int t) {
         std::size_t const debut = static_cast<std::size_t>(t) * tranche;
         HWY_DYNAMIC_DISPATCH(valeurs_aux_points)

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "chaque_nombre_de_threads.h"
 #include "complexe_support.h"
 #include "oracle.h"
 #include "points_multiples.h"
 #include "produit_long.h"
 #include <mathvaleurs/complexe/noyaux.h>
+#include <mathvaleurs/complexe/parallele.h>
 #include <mathvaleurs/polynome/polynome.h>
 
 namespace {
@@ -109,7 +111,7 @@ TEST_P(ChaqueCible, PassesSeeEveryPart)
 TEST_P(ChaqueCible, ManyPointsAtEveryCount)
 {
     oracle::hasard h(2112);
-    constexpr int groupe = 16; // points a pass: two vectors of the widest x86 unit, AVX-512
+    constexpr int groupe = static_cast<int>(mathvaleurs_detail::points_par_passe_max);
     complexe const sortes[] = {{0.3, -0.7}, {0.05, 0.1}, {-0.9, 0.2}, {0, 0},    {1, 0},
                                {0.6, 0.8},  {1.2, -0.1}, {0.5, 0},    {0, -0.0}, {-0.8, 0}};
     for (int degre : {0, 3, 160, 400}) {
@@ -129,6 +131,66 @@ TEST_P(ChaqueCible, ManyPointsAtEveryCount)
                 EXPECT_TRUE(comme_chaque_point(p, z)) << "degree " << degre << ", " << n
                                                       << (interieur ? " points inside" : " points");
             }
+    }
+}
+
+// Few points at high degrees, where the work is shared among tasks: every
+// count of points from none to three vectors of the widest unit and one
+// more, on both sides of the degree at which the work is shared, and at
+// degrees whose tasks outnumber the points (the slices must still hold at
+// least a point each), at one thread, two and all. Inside the circle, where
+// each value stops early; each against p(z), bit for bit.
+TEST_P(ChaqueCible, FewPointsAtHighDegrees)
+{
+    constexpr long long partage = 2 * mathvaleurs_detail::termes_par_tache; // terms a job, at least
+    constexpr int points_max =
+        3 * static_cast<int>(mathvaleurs_detail::points_par_passe_max / 2) + 1;
+    oracle::hasard h(1221);
+    std::vector<complexe> z(static_cast<std::size_t>(points_max));
+    for (complexe& x : z) {
+        double const re = h.uniforme(0.7);
+        x = complexe(re, h.uniforme(0.7));
+    }
+    // Every count, from none, below and at the first degree its job is
+    // shared at; then, for the degrees whose tasks outnumber any count of
+    // points, every count up to a vector of the widest unit and one more,
+    // and a few beyond.
+    struct cas {
+        int degre, points;
+    };
+    std::vector<cas> table;
+    for (int n = 0; n <= points_max; ++n) {
+        long long const premier = n == 0 ? 0 : (partage + n - 1) / n - 1;
+        for (long long d : {premier - 1, premier})
+            table.push_back({static_cast<int>(std::max(d, 0LL)), n});
+    }
+    for (int degre : {1 << 18, (1 << 19) - 1, (1 << 21) - 1})
+        for (int n = 0; n <= points_max; n += n <= 33 ? 1 : 31)
+            table.push_back({degre, n});
+    std::sort(table.begin(), table.end(), [](cas a, cas b) {
+        return a.degre < b.degre || (a.degre == b.degre && a.points < b.points);
+    });
+    P p;
+    std::vector<complexe> attendu;
+    for (auto const& t : table) {
+        if (t.degre != p.degre || !p.coef) {
+            p = P(t.degre);
+            for (int i = 0; i <= t.degre; ++i) {
+                double const re = h.uniforme(1.0);
+                p.coef[i] = complexe(re, h.uniforme(1.0));
+            }
+            attendu.clear();
+        }
+        auto const n = static_cast<std::size_t>(t.points);
+        while (attendu.size() < n)
+            attendu.push_back(p(z[attendu.size()]));
+        std::vector<complexe> const points(z.begin(), z.begin() + static_cast<std::ptrdiff_t>(n));
+        auto const v = a_chaque_nombre_de_threads([&] { return p.evalue(points); });
+        for (std::size_t k = 0; k < v.size(); ++k)
+            for (std::size_t i = 0; i < n; ++i)
+                ASSERT_TRUE(vaut(v[k][i], attendu[i]))
+                    << "degree " << t.degre << ", " << n << " points, thread count #" << k
+                    << ", point " << i;
     }
 }
 

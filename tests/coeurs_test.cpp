@@ -4,12 +4,10 @@
 // the literal algorithm and of p(z).
 #include <gtest/gtest.h>
 
-#include <oneapi/tbb/global_control.h>
-#include <oneapi/tbb/info.h>
-
 #include <cstddef>
 #include <vector>
 
+#include "chaque_nombre_de_threads.h"
 #include "complexe_support.h"
 #include "oracle.h"
 #include "points_multiples.h"
@@ -28,20 +26,6 @@ P tire(oracle::hasard& h, int degre)
         p.coef[i] = complexe(re, h.uniforme(1.0));
     }
     return p;
-}
-
-// f() under each thread count; the first result is the one the others must
-// match.
-template <class F>
-auto a_chaque_nombre_de_threads(F f)
-{
-    std::vector<decltype(f())> resultats;
-    for (int threads : {1, 2, tbb::info::default_concurrency()}) {
-        tbb::global_control const plafond(tbb::global_control::max_allowed_parallelism,
-                                          static_cast<std::size_t>(threads));
-        resultats.push_back(f());
-    }
-    return resultats;
 }
 
 ::testing::AssertionResult memes_coefficients(P const& p, P const& q)
