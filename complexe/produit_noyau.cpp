@@ -76,14 +76,16 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
     int p = 0;
     for (; p < largeur && u0 + p < 0; ++p)
         fr[p] = fi[p] = 0.0;
-    for (; p + v <= largeur && u0 + p + v - 1 <= dernier; p += v) {
+    // In long long: near the end of a product of degree INT_MAX - 1 the
+    // window's last index passes INT_MAX.
+    for (; p + v <= largeur && static_cast<long long>(u0) + p + v - 1 <= dernier; p += v) {
         hn::Vec<D> re, im;
         hn::LoadInterleaved2(d, reinterpret_cast<double const*>(x + (u0 + p)), re, im);
         hn::StoreU(re, d, fr + p);
         hn::StoreU(im, d, fi + p);
     }
     for (; p < largeur; ++p) {
-        bool const dedans = u0 + p <= dernier;
+        bool const dedans = static_cast<long long>(u0) + p <= dernier;
         fr[p] = dedans ? x[u0 + p].reel() : 0.0;
         fi[p] = dedans ? x[u0 + p].img() : 0.0;
     }
@@ -214,14 +216,15 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
     int const pas_e = s_est_a ? -2 : 2;
     HWY_ALIGN double copie[2 * (s + pas_max)];
     HWY_ALIGN double reste[2 * pas_max];
-    for (int k0 = k_debut; k0 <= k_max; k0 += pas) {
+    // No index past k_max is formed: k_max may be INT_MAX - 1.
+    for (int k0 = k_debut; k0 <= k_max; k0 = k_max - k0 < pas ? k_max + 1 : k0 + pas) {
         // L's coefficients k0 - s to k0 + pas - 1, from L itself or the copy.
         double const* x = copie;
-        if (k0 - s >= 0 && k0 + pas - 1 <= l) {
+        if (k0 - s >= 0 && l - k0 >= pas - 1) {
             x = reinterpret_cast<double const*>(lc + (k0 - s));
         } else {
             for (int u = 0; u < s + pas; ++u) {
-                int const w = k0 - s + u;
+                long long const w = k0 - s + static_cast<long long>(u);
                 bool const dedans = 0 <= w && w <= l;
                 copie[2 * u] = dedans ? lc[w].reel() : 0.0;
                 copie[2 * u + 1] = dedans ? lc[w].img() : 0.0;
@@ -249,7 +252,7 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
         // Two branches, not one store to a chosen address, which a compiler
         // may turn into four chosen addresses at every step (the rows of
         // degrees (n, 1) guard it).
-        if (k0 + pas - 1 <= k_max) {
+        if (k_max - k0 >= pas - 1) {
             auto* const z = reinterpret_cast<double*>(r + k0);
             hn::StoreU(a0, d, z);
             hn::StoreU(a1, d, z + v);
@@ -260,7 +263,7 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
             hn::Store(a1, d, reste + v);
             hn::Store(a2, d, reste + 2 * v);
             hn::Store(a3, d, reste + 3 * v);
-            for (int c = 0; k0 + c <= k_max; ++c)
+            for (int c = 0; c <= k_max - k0; ++c)
                 r[k0 + c] = complexe(reste[2 * c], reste[2 * c + 1]);
         }
     }
@@ -306,14 +309,15 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
         for (int g0 = std::max(t0, k_debut), g1 = 0; g0 <= fin; g0 = g1 + 1) {
             // A window less than a block short of the end takes the end too:
             // a window of its own would cost a fill for a few terms.
-            g1 = std::min(fin, g0 + groupe - 1);
+            g1 = static_cast<int>(std::min<long long>(fin, g0 + groupe - 1LL));
             if (fin - g1 < bloc)
                 g1 = fin;
             // The window: L's coefficients g0 - t1 on, zero outside 0..l.
             int const u0 = g0 - t1;
             int const largeur = g1 - g0 + 1 + (t1 - t0) + bloc;
             remplit(d, lc, l, u0, largeur, w.fr, w.fi);
-            for (int k0 = g0; k0 <= g1; k0 += bloc) {
+            // No index past g1 is formed: g1 may be INT_MAX - 1.
+            for (int k0 = g0; k0 <= g1; k0 = g1 - k0 < bloc ? g1 + 1 : k0 + bloc) {
                 int const valides = std::min(bloc, k_max - k0 + 1);
                 // The block's sums so far: still 0 + 0i on the first pass.
                 hn::Vec<D> r0, r1, r2, r3, i0, i1, i2, i3;
@@ -326,7 +330,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
                 }
                 // The coefficients of S that reach this block.
                 int const bas = std::max(t0, k0 - l);
-                int const haut = std::min(t1, k0 + bloc - 1);
+                int const haut = static_cast<int>(std::min<long long>(t1, k0 + bloc - 1LL));
                 int const o = k0 - u0;
                 if (s_est_a)
                     termes_du_bloc<1>(d, sc + bas, w.fr + (o - bas), w.fi + (o - bas),
