@@ -3,9 +3,11 @@
 #define POLYNOME_POLYNOME_BASE_H
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
@@ -20,6 +22,15 @@
 struct segment {};
 
 namespace mathvaleurs_detail {
+
+// Whether v is z, or the n values from v share no byte with the n from z.
+// Pointers into different arrays are ordered by std::less alone, which is
+// total where < is unspecified.
+inline bool en_place_ou_a_part(complexe const* z, complexe const* v, std::size_t n)
+{
+    std::less<complexe const*> const avant;
+    return v == z || n == 0 || !avant(v, z + n) || !avant(z, v + n);
+}
 
 // Everything the two revisions of `polynome` have in common: storage, copies,
 // evaluation, algebra, degree conversion, calculus and the inner product.
@@ -126,9 +137,14 @@ class polynome_base {
     // zeros included. Many points at once fill the lanes of the processor's
     // vector unit, where p(z) is one chain of dependent products. v may be z
     // itself, for values in place of their points; it overlaps z in no other
-    // way.
+    // way. Both arrays hold combien values, and are null only when combien is
+    // 0. Builds with assert on (no NDEBUG) check both preconditions.
     void evalue(complexe const* z, std::size_t combien, complexe* v) const
     {
+        assert((combien == 0 || (z != nullptr && v != nullptr)) &&
+               "evalue: a null array of points or values");
+        assert(en_place_ou_a_part(z, v, combien) &&
+               "evalue: the values overlap the points without being them");
         valeurs_aux_points(lus(), degre_lu(), z, combien, v);
     }
 
