@@ -11,4 +11,25 @@ inline double hermite(double x) { return std::exp(-(x * x)); }
 
 inline double legendre(double) { return 1.0; }
 
+namespace mathvaleurs_detail {
+
+// w(1), which the weighted integral multiplies by. For hermite it is exp(-1),
+// stored correctly rounded (as glibc's exp gives it) rather than asked of the
+// C library, which no standard requires to round exp correctly: the weighted
+// results then have the same bits on every C library. exp(-0) is 1 wherever
+// exp follows IEC 60559, so w(0) is asked of W itself.
+template <double (*W)(double)>
+inline double poids_a_un()
+{
+    return W(1.0);
+}
+
+template <>
+inline double poids_a_un<&hermite>()
+{
+    return 0x1.78b56362cef38p-2; // 0.36787944117144232159... rounded to nearest
+}
+
+} // namespace mathvaleurs_detail
+
 #endif

@@ -35,7 +35,7 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<W, S>> {
     {
         complexe const a = (*this)(complexe(1.0, 0.0));
         complexe const b = (*this)(complexe(0.0, 0.0));
-        return a * complexe(W(1.0), 0.0) + b * complexe(W(0.0), 0.0);
+        return a * complexe(mathvaleurs_detail::poids_a_un<W>(), 0.0) + b * complexe(W(0.0), 0.0);
     }
 
     // The square root of the modulus of the inner product with itself.

@@ -35,6 +35,17 @@ TEST(Poids, HermiteAndLegendre)
     EXPECT_EQ(legendre(qnan), 1.0);
 }
 
+// The weighted integral's w(1) is hermite's stored constant, which must be
+// the bits of exp(-1) correctly rounded, as this C library's exp gives them
+// (glibc's rounds it correctly), and legendre's own value.
+TEST(Poids, ValuesAtOneOfTheWeightedIntegral)
+{
+    volatile double moins_un = -1.0; // asked of the library at run time
+    EXPECT_TRUE(memes_bits(mathvaleurs_detail::poids_a_un<&hermite>(), std::exp(moins_un)));
+    EXPECT_TRUE(memes_bits(mathvaleurs_detail::poids_a_un<&hermite>(), e_1));
+    EXPECT_TRUE(memes_bits(mathvaleurs_detail::poids_a_un<&legendre>(), 1.0));
+}
+
 // weighted integral
 
 // P(1)·w(1) + P(0)·w(0): for 1 + 4x + 4x^2, 9·w(1) + 1, where the integral
