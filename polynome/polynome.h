@@ -12,6 +12,11 @@
 
 #include <mathvaleurs/polynome/polynome_base.h>
 
+// Each revision of the template is defined in a namespace of its own and
+// named `polynome` in the global one by its header: a program may hold units
+// of both, each template defined once.
+namespace mathvaleurs_polynome {
+
 // Polynomials with complex coefficients, used as polynome<segment>: S names
 // the domain of integration, the segment from 0 to 1, and is not read.
 //
@@ -92,5 +97,9 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<S>> {
         return 0;
     }
 };
+
+} // namespace mathvaleurs_polynome
+
+using mathvaleurs_polynome::polynome;
 
 #endif

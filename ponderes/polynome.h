@@ -14,6 +14,9 @@
 #include <mathvaleurs/polynome/polynome_base.h>
 #include <mathvaleurs/ponderes/poids.h>
 
+// In a namespace of its own, as the first revision is (polynome/polynome.h).
+namespace mathvaleurs_ponderes {
+
 // Polynomials measured with the weight W at the two ends of the segment, used
 // as polynome<&hermite, segment> and polynome<&legendre, segment>. S names the
 // segment and is not read.
@@ -45,5 +48,9 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<W, S>> {
         return std::sqrt(this->operator,(std::move(copie)).module());
     }
 };
+
+} // namespace mathvaleurs_ponderes
+
+using mathvaleurs_ponderes::polynome;
 
 #endif
