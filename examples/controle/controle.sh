@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Checks that the installed library gives its defined bits when built with
 # your own compiler and flags: builds the check the package ships
-# (share/mathvaleurs/controle) with them and runs it. It prints one line for
-# each revision of polynome and fails if any result differs.
+# (share/mathvaleurs/controle) with them and runs it. It prints the verdict
+# of each revision of polynome and fails if any result differs.
 #   bash controle.sh <prefix> ["<your CMAKE_CXX_FLAGS>"]
 #   CXX=clang++ bash controle.sh /opt/mathvaleurs "-O3 -march=native"
 set -euo pipefail
@@ -20,4 +20,6 @@ if ! ctest --test-dir "$travail" -V -j 1 >"$travail/ctest.log"; then
     cat "$travail/ctest.log"
     exit 1
 fi
-sed -n 's/^[0-9]*: \(.*results checked.*\)$/\1/p' "$travail/ctest.log"
+# Each program's verdict, which holds no count; its counts are the line
+# before, which `ctest -V` shows when one runs the check by hand.
+sed -n 's/^[0-9]*: \(.*: every result has its stored bits\)$/\1/p' "$travail/ctest.log"

@@ -5,9 +5,10 @@
 // and so is each line that is not a case, a definition or a comment (an
 // unknown operation or name, a number that is not one, a value missing); a
 // file with no case, or whose last line has no end, is reported too. The
-// status is 1 if anything is reported, 0 otherwise.
+// status is 1 if anything is reported, 0 otherwise, and 2 when the check
+// cannot start: a usage error or a file it cannot read.
 //
-//   verifie_reference [reference.txt]
+//   verifie_reference_segment <reference.txt>    (--help says more)
 //
 // Built once per revision of polynome, which never share a program: without
 // VERIFIE_PONDERES it checks polynome<segment>, with it polynome<&hermite,
@@ -38,11 +39,76 @@
 
 #include "expressions_utilisateur.h"
 
-#ifndef MATHVALEURS_REFERENCE
-#define MATHVALEURS_REFERENCE "reference.txt"
+namespace {
+
+#ifdef VERIFIE_PONDERES
+char const* const types_verifies =
+    "complexe, polynome<&hermite, segment>, polynome<&legendre, segment>";
+#else
+char const* const types_verifies = "complexe, polynome<segment>";
 #endif
 
-namespace {
+std::string nom_seul(std::string const& chemin)
+{
+    return chemin.substr(chemin.find_last_of('/') + 1);
+}
+
+void usage(std::ostream& o, std::string const& programme)
+{
+    o << "usage: " << programme << " <reference.txt>\n"
+      << "       " << programme << " --help\n"
+      << "\n"
+      << "Checks this build of mathvaleurs, compiled with your own compiler and flags,\n"
+      << "against the exact results of <reference.txt>, the file shipped beside this\n"
+      << "check's sources (share/mathvaleurs/controle/reference.txt). Each stored case\n"
+      << "of the types it checks is computed again and its bits compared with the\n"
+      << "stored ones, every NaN matching every NaN. Types checked here:\n"
+      << "  " << types_verifies << "\n"
+      << "It prints each result that differs and each line of the file that is not one\n"
+      << "the reference writes, then how many results it checked, the vector unit the\n"
+      << "kernels run on (Highway's name, then in words), and its verdict.\n"
+      << "\n"
+      << "Exit status:\n"
+      << "  0  every result has its stored bits\n"
+      << "  1  a result differs from the stored one, or the file has a fault\n"
+      << "  2  a usage error, or the file cannot be read\n";
+}
+
+// Highway's name of a vector unit, in words.
+char const* en_mots(std::string_view unite)
+{
+    struct nom {
+        std::string_view highway;
+        char const* mots;
+    };
+    static constexpr nom noms[] = {
+        {"AVX3", "AVX-512"},
+        {"AVX3_DL", "AVX-512 with VNNI, VBMI2, VAES and VPCLMULQDQ (Ice Lake and later)"},
+        {"AVX3_ZEN4", "AVX-512 as AMD Zen 4 has it"},
+        {"AVX3_SPR", "AVX-512 with FP16 (Sapphire Rapids)"},
+        {"AVX2", "AVX2"},
+        {"SSE4", "SSE4.2"},
+        {"SSSE3", "SSSE3"},
+        {"SSE2", "SSE2"},
+        {"NEON", "NEON, ARM's 128-bit Advanced SIMD"},
+        {"SVE", "SVE, ARM's scalable vectors, of the length the processor has"},
+        {"SVE2", "SVE2, ARM's scalable vectors, of the length the processor has"},
+        {"SVE_256", "SVE with 256-bit vectors"},
+        {"SVE2_128", "SVE2 with 128-bit vectors"},
+        {"PPC8", "POWER8 VSX"},
+        {"PPC9", "POWER9 VSX"},
+        {"PPC10", "POWER10 VSX"},
+        {"RVV", "RISC-V vectors"},
+        {"WASM", "WebAssembly 128-bit SIMD"},
+        {"WASM_EMU256", "WebAssembly SIMD, two 128-bit vectors as one"},
+        {"EMU128", "128-bit vectors emulated in plain C++"},
+        {"SCALAR", "no vector unit: one lane"},
+    };
+    for (nom const& n : noms)
+        if (n.highway == unite)
+            return n.mots;
+    return "a vector unit this check has no words for";
+}
 
 bool memes_bits(double x, double y)
 {
@@ -471,10 +537,19 @@ class verification {
 
 int main(int argc, char** argv)
 {
-    std::string const chemin = argc > 1 ? argv[1] : MATHVALEURS_REFERENCE;
+    std::string const programme = argc > 0 ? nom_seul(argv[0]) : "verifie_reference";
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        usage(std::cout, programme);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '-') {
+        usage(std::cerr, programme);
+        return 2;
+    }
+    std::string const chemin = argv[1];
     std::ifstream fichier(chemin, std::ios::binary);
     if (!fichier) {
-        std::cerr << "cannot read " << chemin << "\n";
+        std::cerr << programme << ": cannot read " << chemin << "\n";
         return 2;
     }
     std::string const texte{std::istreambuf_iterator<char>(fichier),
@@ -484,7 +559,7 @@ int main(int argc, char** argv)
     std::ostream rapport(std::cout.rdbuf());
     std::ostringstream ecarte;
     std::cout.rdbuf(ecarte.rdbuf());
-    verification v(rapport, chemin.substr(chemin.find_last_of('/') + 1));
+    verification v(rapport, nom_seul(chemin));
     int numero = 0;
     std::istringstream lignes(texte);
     for (std::string ligne; std::getline(lignes, ligne);)
@@ -496,16 +571,17 @@ int main(int argc, char** argv)
         v.signale(numero, "the file ends inside this line: it was cut short");
     if (v.verifies() == 0)
         v.signale(0, "no result to check in the whole file");
-#ifdef VERIFIE_PONDERES
-    char const* const quoi = "complexe, polynome<&hermite, segment>, polynome<&legendre, segment>";
-#else
-    char const* const quoi = "complexe, polynome<segment>";
-#endif
-    rapport << quoi << ": " << v.verifies() << " results checked, " << v.differents()
+    rapport << types_verifies << ": " << v.verifies() << " results checked, " << v.differents()
             << " differ from the stored ones";
     if (v.mal_formes() > 0)
         rapport << ", and " << v.mal_formes() << " faults of the file itself";
+    char const* const unite = mathvaleurs_detail::cible_des_noyaux();
     rapport << "\n"
-            << "product kernel on " << mathvaleurs_detail::cible_des_noyaux() << "\n";
-    return v.differents() == 0 && v.mal_formes() == 0 ? 0 : 1;
+            << "product kernel on " << unite << ": " << en_mots(unite) << "\n";
+    bool const bon = v.differents() == 0 && v.mal_formes() == 0;
+    // A verdict with no count in it, for scripts and examples to print as it
+    // stands whatever the reference holds.
+    rapport << types_verifies << ": "
+            << (bon ? "every result has its stored bits" : "FAILED, see the lines above") << "\n";
+    return bon ? 0 : 1;
 }
