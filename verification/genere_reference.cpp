@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "controle/tirage.h"
 #include "oracle.h"
 #include "support/capture.h"
 #include "support/speciaux.h"
@@ -423,6 +424,120 @@ void utilisateurs(ecrivain& e, tirage& t)
     }
 }
 
+// Coefficients drawn from a seed (controle/tirage.h), some then set by hand:
+// "g <name> <degree> <seed> <complexe|reel> [<index> <re> <im>]...".
+std::size_t tire(ecrivain& e, tirage& t, int degre, bool reels,
+                 std::vector<std::pair<int, complexe>> const& poses = {})
+{
+    std::uint64_t const graine = t.suivant() >> 8; // 17 digits at most
+    poly p = poly_de(controle::coefficients_tires(degre, graine, reels));
+    e.sortie << "g " << e.p(e.polys.size()) << " " << degre << " " << graine << " "
+             << (reels ? "reel" : "complexe");
+    for (auto const& [i, c] : poses) {
+        p.coef[static_cast<std::size_t>(i)] = c;
+        e.sortie << " " << i << " " << texte(c);
+    }
+    e.sortie << "\n";
+    e.polys.push_back(p);
+    return e.polys.size() - 1;
+}
+
+std::vector<double> parties(std::vector<complexe> const& c)
+{
+    std::vector<double> v;
+    for (complexe x : c) {
+        v.push_back(x.reel());
+        v.push_back(x.img());
+    }
+    return v;
+}
+
+// The long paths, in the user's unit too: evaluations past the first
+// checkpoint of the stop, where it is reached and where it is not, products
+// over several windows of the kernel, and a product and an evaluation at
+// many points long enough to be shared among tasks.
+void longs(ecrivain& e, tirage& t)
+{
+    e.sortie << "# long polynomials, drawn from their seeds; the long results as a digest of\n"
+                "# their bits:\n"
+                "#   g <name> <degree> <seed> <complexe|reel> [<index> <re> <im>]...\n"
+                "#   empreinte_produit <p> <q> = <degree> <digest>\n"
+                "#   empreinte_valeurs <p> <points> = <count> <digest>\n";
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    // Inside the unit circle the stop is reached at the first checkpoint, after
+    // a few hundred terms, or nowhere below degree 4 000 (|z| near 1); then on
+    // the circle and outside it, where it is never active, up to overflow.
+    std::size_t const premier_point = e.points.size();
+    for (complexe z : {complexe(0.5, 0.3), complexe(0.72, -0.54), complexe(-0.7, 0.7135),
+                       complexe(0, 1), complexe(0.6, 0.8), complexe(-1, 0), complexe(1, 0),
+                       complexe(1.01, 0.02), complexe(-0.3, 1.1), complexe(1.2, 0.1)})
+        e.ajoute(z);
+    std::size_t const fin_points = e.points.size();
+    auto valeurs = [&](std::size_t ip, std::size_t iz) {
+        e.cas("valeur " + e.p(ip) + " " + e.z(iz),
+              oracle::valeur_puissances_portees(e.polys[ip], e.points[iz]));
+    };
+    std::size_t complexes[3];
+    int const degres[3] = {200, 1000, 4000};
+    for (int k = 0; k < 3; ++k) {
+        complexes[k] = tire(e, t, degres[k], false);
+        for (std::size_t iz = premier_point; iz < fin_points; ++iz)
+            valeurs(complexes[k], iz);
+    }
+    // Real coefficients at real points: the stop's own grounds for a zero part.
+    std::size_t const reel_un = e.ajoute(complexe(0.5, 0));
+    std::size_t const reel_deux = e.ajoute(complexe(-0.95, 0));
+    for (int degre : {200, 1000}) {
+        std::size_t const ip = tire(e, t, degre, true);
+        for (std::size_t iz : {reel_un, reel_deux, premier_point + 5, premier_point + 6})
+            valeurs(ip, iz);
+    }
+    // A coefficient that is not finite forbids the stop: the last one, and one
+    // far in a tail whose powers underflow (inf times 0 is NaN).
+    std::size_t const nan_dernier = tire(e, t, 200, false, {{200, complexe(nan, 0)}});
+    valeurs(nan_dernier, premier_point);
+    valeurs(nan_dernier, premier_point + 1);
+    std::size_t const inf_loin = tire(e, t, 4000, false, {{3000, complexe(inf, 0)}});
+    valeurs(inf_loin, premier_point);
+    // Outside the circle a huge constant takes the late terms' bits only:
+    // a stop there would keep an earlier sum. Real, so that at a real point
+    // the imaginary part, +0 throughout, would allow one.
+    std::size_t const enorme = tire(e, t, 4000, true, {{0, complexe(1e290, 0)}});
+    valeurs(enorme, e.ajoute(complexe(1.18, 0)));
+    valeurs(enorme, e.ajoute(complexe(1.15, 0.1)));
+
+    auto produit = [&](std::size_t ip, std::size_t iq) {
+        sortie_capturee ignoree;
+        poly const m = oracle::produit(e.polys[ip], e.polys[iq]);
+        e.sortie << "empreinte_produit " << e.p(ip) << " " << e.p(iq) << " = " << m.degre << " "
+                 << hex(controle::empreinte(parties(m.coef))) << "\n";
+    };
+    // Several windows of 128 coefficients, on one task; then pairs enough for
+    // tasks, finite and with an infinite coefficient (the whole triangle).
+    std::size_t const trois_cents = tire(e, t, 300, false);
+    produit(trois_cents, complexes[0]);
+    produit(complexes[0], trois_cents);
+    std::size_t const mille_a = tire(e, t, 1023, false);
+    std::size_t const mille_b = tire(e, t, 1023, false);
+    produit(mille_a, mille_b);
+    produit(tire(e, t, 1000, false, {{0, complexe(inf, 0)}}), complexes[1]);
+
+    auto aux_points = [&](std::size_t ip, std::size_t ix) {
+        std::vector<complexe> v;
+        for (complexe z : e.polys[ix].coef)
+            v.push_back(oracle::valeur_puissances_portees(e.polys[ip], z));
+        e.sortie << "empreinte_valeurs " << e.p(ip) << " " << e.p(ix) << " = "
+                 << v.size() << " " << hex(controle::empreinte(parties(v)))
+                 << "\n";
+    };
+    // Points drawn in the square around the unit circle, enough for tasks; at
+    // degree 128 exactly, the first checkpoint is the last term.
+    aux_points(complexes[1], tire(e, t, 1023, false));
+    std::size_t const cent_vingt_huit = tire(e, t, 128, false); // drawn first, whatever the compiler
+    aux_points(cent_vingt_huit, tire(e, t, 4999, false));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -437,6 +552,7 @@ int main(int argc, char** argv)
     complexes(e, t);
     polynomes(e, t);
     utilisateurs(e, t);
+    longs(e, t);
     if (argc < 2) {
         std::fputs(e.sortie.str().c_str(), stdout);
         return 0;

@@ -21,6 +21,8 @@
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/ponderes/poids.h>
 
+#include "controle/tirage.h" // splitmix64, which the shipped check draws with too
+
 namespace oracle {
 
 // A polynomial of degree degre with degre + 1 coefficients; the array-less
@@ -137,13 +139,7 @@ class hasard {
         return complexe(reel, partie(sorte_img));
     }
 
-    std::uint64_t suivant()
-    {
-        std::uint64_t z = (etat_ += 0x9e3779b97f4a7c15ULL);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t suivant() { return controle::suivant(etat_); }
 
     // From a to b, both included.
     int entier(int a, int b)

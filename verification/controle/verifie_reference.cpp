@@ -38,6 +38,7 @@
 #endif
 
 #include "expressions_utilisateur.h"
+#include "tirage.h"
 
 namespace {
 
@@ -195,6 +196,19 @@ double lit_double(std::istream& in)
     return x;
 }
 
+// A whole word of digits (a minus sign first where allowed), as an integer.
+long long lit_entier(std::istream& in, bool signe)
+{
+    std::string mot;
+    if (!(in >> mot))
+        throw mal_forme{"a value is missing"};
+    std::size_t const debut = signe && mot[0] == '-' ? 1 : 0;
+    if (mot.size() == debut || mot.size() - debut > 18 ||
+        mot.find_first_not_of("0123456789", debut) != std::string::npos)
+        throw mal_forme{"'" + mot + "' is not an integer"};
+    return std::stoll(mot);
+}
+
 std::string lit_mot(std::istream& in)
 {
     std::string mot;
@@ -268,6 +282,27 @@ class verification {
             polys_[nom] = e;
             return;
         }
+        if (op == "g") { // drawn coefficients, then some set by hand
+            std::string const nom = lit_mot(in);
+            long long const degre = lit_entier(in, true);
+            if (degre < -1 || degre > 1 << 20)
+                throw mal_forme{"no degree"};
+            auto const graine = static_cast<std::uint64_t>(lit_entier(in, false));
+            std::string const sorte = lit_mot(in);
+            if (!parmi(sorte, {"complexe", "reel"}))
+                throw mal_forme{"unknown kind of coefficients '" + sorte + "'"};
+            entree e;
+            e.degre = static_cast<int>(degre);
+            e.coef = controle::coefficients_tires(e.degre, graine, sorte == "reel");
+            while (in >> std::ws, !in.eof()) {
+                long long const i = lit_entier(in, false);
+                if (i > degre)
+                    throw mal_forme{"no coefficient " + std::to_string(i)};
+                e.coef[static_cast<std::size_t>(i)] = lit_complexe(in);
+            }
+            polys_[nom] = e;
+            return;
+        }
         if (op == "z") {
             std::string const nom = lit_mot(in);
             complexe const z = lit_complexe(in);
@@ -313,7 +348,7 @@ class verification {
             if (!parmi(rev, {"segment", "hermite", "legendre"}))
                 throw mal_forme{"unknown revision '" + rev + "'"};
         } else if (!parmi(op, {"valeur", "somme", "produit", "conjuge", "convert", "derivative",
-                               "primitive"})) {
+                               "primitive", "empreinte_produit", "empreinte_valeurs"})) {
             throw mal_forme{"unknown operation '" + op + "'"};
         }
         std::string const reste = lit_reste(in);
@@ -476,12 +511,29 @@ class verification {
             r = de(p(z));
             // The many-point form, the point in every lane of a pass and past
             // it: a value that differs from p(z) follows p(z)'s in the report.
+            valeurs const une = r;
             for (complexe const v : p.evalue(std::vector<complexe>(17, z)))
-                if (!memes(de(v), de(p(z)))) {
+                if (!memes(de(v), une)) {
                     r.push_back(v.reel());
                     r.push_back(v.img());
                     break;
                 }
+        } else if (op == "empreinte_produit") { // degree and digest of a long product
+            valeurs const m = de(p * polynome_nomme<P>(in));
+            r = {m[0], controle::empreinte(valeurs(m.begin() + 1, m.end()))};
+        } else if (op == "empreinte_valeurs") {
+            // Count and digest of the values at the coefficients of a
+            // polynomial read as points, in one call, as users make it.
+            std::string const x = lit_mot(in);
+            auto const points = polys_.find(x);
+            if (points == polys_.end())
+                throw mal_forme{"unknown polynomial '" + x + "'"};
+            valeurs v;
+            for (complexe const w : p.evalue(points->second.coef)) {
+                v.push_back(w.reel());
+                v.push_back(w.img());
+            }
+            r = {static_cast<double>(points->second.coef.size()), controle::empreinte(v)};
         } else if (op == "somme" || op == "produit") {
             P const q = polynome_nomme<P>(in);
             r = de(op == "somme" ? p + q : p * q);
