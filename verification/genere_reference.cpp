@@ -527,14 +527,14 @@ void longs(ecrivain& e, tirage& t)
         std::vector<complexe> v;
         for (complexe z : e.polys[ix].coef)
             v.push_back(oracle::valeur_puissances_portees(e.polys[ip], z));
-        e.sortie << "empreinte_valeurs " << e.p(ip) << " " << e.p(ix) << " = "
-                 << v.size() << " " << hex(controle::empreinte(parties(v)))
-                 << "\n";
+        e.sortie << "empreinte_valeurs " << e.p(ip) << " " << e.p(ix) << " = " << v.size() << " "
+                 << hex(controle::empreinte(parties(v))) << "\n";
     };
     // Points drawn in the square around the unit circle, enough for tasks; at
     // degree 128 exactly, the first checkpoint is the last term.
     aux_points(complexes[1], tire(e, t, 1023, false));
-    std::size_t const cent_vingt_huit = tire(e, t, 128, false); // drawn first, whatever the compiler
+    std::size_t const cent_vingt_huit =
+        tire(e, t, 128, false); // drawn first, whatever the compiler
     aux_points(cent_vingt_huit, tire(e, t, 4999, false));
 }
 
