@@ -68,7 +68,6 @@ inline complexe valeur_scalaire(complexe const* c, int n, complexe z)
 }
 
 constexpr int premier_arret = arret_evaluation::premier_arret;
-constexpr int pas_arret = arret_evaluation::pas_arret;
 
 // The tail c[premier_arret..n], read once per call, when a lane first asks.
 struct queue_partagee {
@@ -153,37 +152,36 @@ void deux_vecteurs(D d, complexe const* c, int n, complexe const* z, int combien
         }
         HWY_ALIGN double pr[2 * lanes_max], pi[2 * lanes_max];
         bool demande = true; // whether asking can still end the run early
-        for (int i = premier_arret;;) {
-            if (demande) {
-                hn::Store(rr0, d, tr);
-                hn::Store(rr1, d, tr + nv);
-                hn::Store(ri0, d, ti);
-                hn::Store(ri1, d, ti + nv);
-                hn::Store(pr0, d, pr);
-                hn::Store(pr1, d, pr + nv);
-                hn::Store(pi0, d, pi);
-                hn::Store(pi1, d, pi + nv);
-                for (int k = 0; k < 2 * nv && demande; ++k) {
-                    if (finis[k])
-                        continue;
-                    arret_evaluation& a = *arrets[k];
-                    if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
-                                            tail.lit())) {
-                        finis[k] = true;
-                        --restants;
-                    } else if (!a.actif()) {
-                        demande = false; // this lane runs to the end, and so do the others
+        termes_aux_arrets(
+            n,
+            [&](int) {
+                if (demande) {
+                    hn::Store(rr0, d, tr);
+                    hn::Store(rr1, d, tr + nv);
+                    hn::Store(ri0, d, ti);
+                    hn::Store(ri1, d, ti + nv);
+                    hn::Store(pr0, d, pr);
+                    hn::Store(pr1, d, pr + nv);
+                    hn::Store(pi0, d, pi);
+                    hn::Store(pi1, d, pi + nv);
+                    for (int k = 0; k < 2 * nv && demande; ++k) {
+                        if (finis[k])
+                            continue;
+                        arret_evaluation& a = *arrets[k];
+                        if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
+                                                tail.lit())) {
+                            finis[k] = true;
+                            --restants;
+                        } else if (!a.actif()) {
+                            demande = false; // this lane runs to the end, and so do the others
+                        }
                     }
+                    if (restants == 0)
+                        return true;
                 }
-                if (restants == 0)
-                    break;
-            }
-            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
-            termes(i, fin);
-            if (fin == n)
-                break;
-            i = fin + 1;
-        }
+                return false;
+            },
+            termes);
     }
     if (combien == 2 * nv) {
         auto* const w = reinterpret_cast<double*>(v);
@@ -240,15 +238,9 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
         };
         termes(1, premier_arret - 1);
         arret_evaluation arret(z[k]);
-        for (int i = premier_arret;;) {
-            if (arret.actif() && arret.reste_negligeable(r, p, tail.lit()))
-                break;
-            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
-            termes(i, fin);
-            if (fin == n)
-                break;
-            i = fin + 1;
-        }
+        termes_aux_arrets(
+            n, [&](int) { return arret.actif() && arret.reste_negligeable(r, p, tail.lit()); },
+            termes);
         v[k] = r;
     }
 }

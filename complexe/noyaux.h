@@ -138,6 +138,26 @@ class arret_evaluation {
     bilan_parcours queue_{}; // the pass over the tail
 };
 
+// The terms premier_arret to n of an evaluation at z, pas_arret at a time,
+// arret(i) asked before term i of each batch whether the evaluation ends
+// there: the
+// checkpoints of p(z) (polynome_base.h), which the many-point kernel's lanes
+// share, so that they ask where p(z) does.
+template <class Arret, class Termes>
+inline void termes_aux_arrets(int n, Arret arret, Termes termes)
+{
+    for (int i = arret_evaluation::premier_arret;;) { // i: the next term
+        if (arret(i))
+            return;
+        int const fin =
+            n - i < arret_evaluation::pas_arret ? n : i + arret_evaluation::pas_arret - 1;
+        termes(i, fin);
+        if (fin == n)
+            return;
+        i = fin + 1;
+    }
+}
+
 // the evaluation at many points
 
 // v[k] = the value at z[k] of the polynomial of degree n whose coefficients

@@ -347,16 +347,14 @@ class polynome_base {
         int const premiers = premier_arret - 1;
         s = ajoute_termes(c, 1, premiers, z, s);
         arret_evaluation arret(z);
-        for (int i = premiers + 1;;) { // i: the next term
-            if (arret.actif() &&
-                arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1))
-                return s.somme();
-            int const fin = n - i < pas_arret ? n : i + pas_arret - 1;
-            s = ajoute_termes(c, i, fin, z, s);
-            if (fin == n)
-                return s.somme();
-            i = fin + 1;
-        }
+        termes_aux_arrets(
+            n,
+            [&](int i) {
+                return arret.actif() &&
+                       arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1);
+            },
+            [&](int debut, int fin) { s = ajoute_termes(c, debut, fin, z, s); });
+        return s.somme();
     }
 
     // The product of operands with few coefficients, here in the header:
@@ -407,7 +405,6 @@ class polynome_base {
     // Where the evaluation first asks whether it may stop, and how often
     // after that, as the evaluation at many points does.
     static constexpr int premier_arret = arret_evaluation::premier_arret;
-    static constexpr int pas_arret = arret_evaluation::pas_arret;
 
     std::size_t compte() const { return static_cast<std::size_t>(degre) + 1; }
 
