@@ -90,7 +90,7 @@ struct bilan_parcours {
     bool reels_nuls; // every real part is a signed zero
     bool img_nuls;   // every imaginary part is a signed zero
 };
-MATHVALEURS_EXPORT bilan_parcours parcours_complet(complexe const* c, int n);
+bilan_parcours parcours_complet(complexe const* c, int n);
 
 // the evaluation stop
 
@@ -122,8 +122,7 @@ class arret_evaluation {
     // The same, for a tail already read: q is the pass over coefficients
     // among which are all those still to come (more of them bound them no
     // less).
-    MATHVALEURS_EXPORT bool reste_negligeable(complexe r, complexe puissance,
-                                              bilan_parcours const& q);
+    bool reste_negligeable(complexe r, complexe puissance, bilan_parcours const& q);
 
   private:
     // Sets rho_ and a_etoile_, once; false where no stop can come.

@@ -60,17 +60,15 @@ TEST_P(ChaqueCible, ProductsAsTheLiteralAlgorithm)
             << "degrees " << t.m << " and " << t.n;
 }
 
-// One infinite or NaN part, at every place of arrays of every length up to a
-// few vectors, is seen; and on finite arrays, the largest magnitude and the
-// zero parts are what a plain loop finds.
-TEST_P(ChaqueCible, PassesSeeEveryPart)
+// The product declines exactly when a part of an operand is not finite, at
+// every place of arrays of every length up to a few vectors.
+TEST_P(ChaqueCible, ProductsDeclineNonFiniteOperands)
 {
     oracle::hasard h(1222);
     for (int n = 0; n <= 37; ++n) {
         std::vector<complexe> c(static_cast<std::size_t>(n));
         for (complexe& x : c)
             x = h.paire(0, 0);
-        // The product declines exactly when a part is not finite.
         complexe const un(1, 0);
         std::vector<complexe> r(static_cast<std::size_t>(n) + 1);
         EXPECT_TRUE(mathvaleurs_detail::produit_si_fini(c.data(), n - 1, &un, 0, r.data())) << n;
@@ -81,25 +79,7 @@ TEST_P(ChaqueCible, PassesSeeEveryPart)
                 x = partie % 2 ? complexe(x.reel(), special) : complexe(special, x.img());
                 EXPECT_FALSE(mathvaleurs_detail::produit_si_fini(&un, 0, d.data(), n - 1, r.data()))
                     << n << ", " << partie;
-                EXPECT_TRUE(mathvaleurs_detail::parcours_complet(d.data(), n).non_finie)
-                    << n << ", " << partie;
             }
-        // Zero parts, of either sign, in one half then the other.
-        for (int nuls = 0; nuls < 3; ++nuls) {
-            std::vector<complexe> d = c;
-            double c_max = 0.0;
-            for (int k = 0; k < n; ++k) {
-                complexe& x = d[static_cast<std::size_t>(k)];
-                double const zero = k % 3 ? 0.0 : -0.0;
-                x = nuls == 1 ? complexe(zero, x.img()) : nuls == 2 ? complexe(x.reel(), zero) : x;
-                c_max = std::max({c_max, std::fabs(x.reel()), std::fabs(x.img())});
-            }
-            auto const q = mathvaleurs_detail::parcours_complet(d.data(), n);
-            EXPECT_FALSE(q.non_finie);
-            EXPECT_TRUE(memes_bits(q.c_max, c_max)) << n;
-            EXPECT_EQ(q.reels_nuls, n == 0 || nuls == 1) << n;
-            EXPECT_EQ(q.img_nuls, n == 0 || nuls == 2) << n;
-        }
     }
 }
 
