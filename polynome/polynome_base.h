@@ -28,7 +28,7 @@ namespace mathvaleurs_detail {
 // total where < is unspecified.
 inline bool en_place_ou_a_part(complexe const* z, complexe const* v, std::size_t n)
 {
-    std::less<complexe const*> const avant;
+    std::less<> const avant;
     return v == z || n == 0 || !avant(v, z + n) || !avant(z, v + n);
 }
 
