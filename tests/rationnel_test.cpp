@@ -112,6 +112,11 @@ TEST(RationnelConversion, ToIntTruncatesAndSaturates)
         {INT_MIN, -1, INT_MAX},
         {INT_MIN, 1, INT_MIN},
         {INT_MAX, -1, -INT_MAX},
+        // Only -1 overflows: every other quotient of INT_MIN is an int.
+        {INT_MIN, -2, 1073741824},
+        {INT_MIN, 2, -1073741824},
+        {INT_MIN, INT_MIN, 1},
+        {INT_MIN + 1, -1, INT_MAX},
     };
     for (auto const& t : table)
         EXPECT_EQ(static_cast<int>(fraction(t.n, t.d)), t.attendu) << t.n << "/" << t.d;
