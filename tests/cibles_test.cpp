@@ -174,4 +174,13 @@ TEST_P(ChaqueCible, FewPointsAtHighDegrees)
     }
 }
 
+// The tails the lanes must read to their last coefficient, at a few points,
+// on each unit.
+TEST_P(ChaqueCible, LanesReadTheWholeTail)
+{
+    for (auto const& t : queues_des_lanes)
+        EXPECT_TRUE(comme_chaque_point(polynome_de_queue<P>(t), points_pres_de(t.z, 37)))
+            << t.quoi;
+}
+
 } // namespace

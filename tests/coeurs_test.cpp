@@ -85,4 +85,35 @@ TEST(Coeurs, EvaluationsHaveTheSameBitsAtEveryThreadCount)
     }
 }
 
+// The tails the lanes must read to their last coefficient, read here once
+// for all the tasks: points enough for about four tasks' worth of terms.
+TEST(Coeurs, TasksReadTheWholeTail)
+{
+    for (auto const& t : queues_des_lanes) {
+        auto const combien = static_cast<std::size_t>((1 << 20) / (t.degre + 1) + 1);
+        P const p = polynome_de_queue<P>(t);
+        std::vector<complexe> const z = points_pres_de(t.z, combien);
+        auto const r = a_chaque_nombre_de_threads([&] { return comme_chaque_point(p, z); });
+        for (std::size_t k = 0; k < r.size(); ++k)
+            EXPECT_TRUE(r[k]) << t.quoi << ", thread count #" << k;
+    }
+}
+
+// Fewer points than tasks: the slices of points are still whole pairs of
+// vectors, at least one of them.
+TEST(Coeurs, FewPointsAtAHighDegree)
+{
+    oracle::hasard h(100000);
+    P const p = tire(h, 100000);
+    std::vector<complexe> z(100);
+    for (std::size_t k = 0; k < z.size(); ++k) {
+        double const rayon = k % 2 ? 0.99 : 1.0 + 1e-6;
+        double const re = rayon * h.uniforme(1.0);
+        z[k] = complexe(re, rayon * h.uniforme(1.0));
+    }
+    auto const r = a_chaque_nombre_de_threads([&] { return comme_chaque_point(p, z); });
+    for (std::size_t k = 0; k < r.size(); ++k)
+        EXPECT_TRUE(r[k]) << "thread count #" << k;
+}
+
 } // namespace
