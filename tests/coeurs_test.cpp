@@ -40,21 +40,30 @@ P tire(oracle::hasard& h, int degre)
 
 // Both operands long, so that every slice holds several passes of the
 // kernel; one short and one long, for the short-operand path and its edges;
-// and one with more tasks than windows on a machine of many cores, where
-// slices come out empty.
+// one with more tasks than windows on a machine of many cores, where slices
+// come out empty; and one whose infinite coefficient makes padding terms
+// NaN, which the tasks must leave to the whole triangle as one core does.
 TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)
 {
     struct cas {
         int m, n;
-    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000}, {2, 200000},
-                       {200000, 1},  {40, 40000}, {8192, 8192}};
+        bool infini = false; // p's first coefficient is infinite
+    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000},  {2, 200000},      {200000, 1},
+                       {40, 40000},  {8192, 8192}, {1000, 1000, true}};
     oracle::hasard h(15);
     for (auto const& t : table) {
-        P const p = tire(h, t.m), q = tire(h, t.n);
+        P p = tire(h, t.m);
+        P const q = tire(h, t.n);
+        if (t.infini)
+            p.coef[0] = complexe(speciaux::inf, 1.0);
         auto const r = a_chaque_nombre_de_threads([&] { return p * q; });
         for (std::size_t k = 1; k < r.size(); ++k)
             EXPECT_TRUE(memes_coefficients(r[k], r[0]))
                 << "degrees " << t.m << " and " << t.n << ", thread count #" << k;
+        if (t.infini) {
+            EXPECT_EQ(ecart(r[0], oracle::produit(oracle::depuis(p), oracle::depuis(q)).coef), "")
+                << "degrees " << t.m << " and " << t.n << ", an infinite coefficient";
+        }
     }
     // And those bits are the definition's, on every core.
     EXPECT_TRUE(produit_comme_l_algorithme<P>(h, 1500, 1500, 0));
