@@ -139,6 +139,13 @@ class polynome_base {
     // itself, for values in place of their points; it overlaps z in no other
     // way. Both arrays hold combien values, and are null only when combien is
     // 0. Builds with assert on (no NDEBUG) check both preconditions.
+    //
+    // It asks for no memory of its own. Only oneTBB, sharing many points at
+    // a high degree among the cores, allocates its tasks; should that fail,
+    // std::bad_alloc leaves the coefficients as they were, and each v[k]
+    // either as it was or holding its whole value (a task writes whole
+    // values, and those that did not run wrote none): with v == z, a point
+    // may then be gone.
     void evalue(complexe const* z, std::size_t combien, complexe* v) const
     {
         assert((combien == 0 || (z != nullptr && v != nullptr)) &&
@@ -194,6 +201,11 @@ class polynome_base {
     // terms in ascending i. An infinite or NaN coefficient times a padding
     // zero is NaN: produit_si_fini then declines, and the whole triangle is
     // visited.
+    //
+    // The coefficients are written to the result's own array only: when an
+    // allocation fails (the result's array, the copy of q taken by value, or
+    // oneTBB's tasks on a long product), std::bad_alloc leaves both operands,
+    // and whatever the product was to be assigned to, as they were.
     P operator*(P q) const
     {
         int const m = degre_lu();

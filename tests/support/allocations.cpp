@@ -4,10 +4,16 @@
 #include <new>
 
 namespace {
-allocations_comptees* active = nullptr;
+// Each thread's own: only the thread that made the counter sees it.
+thread_local allocations_comptees* active = nullptr;
 } // namespace
 
-allocations_comptees::allocations_comptees(bool refuser) : refuser_(refuser) { active = this; }
+allocations_comptees::allocations_comptees(bool refuser) : refusee_(refuser ? -1 : 0)
+{
+    active = this;
+}
+
+allocations_comptees::allocations_comptees(refus_du refus) : refusee_(refus.rang) { active = this; }
 
 allocations_comptees::~allocations_comptees() { active = nullptr; }
 
@@ -17,7 +23,7 @@ bool allocations_comptees::compte(std::size_t n)
         return false;
     ++active->nombre_;
     active->taille_ = n;
-    return active->refuser_;
+    return active->refusee_ == -1 || active->refusee_ == active->nombre_;
 }
 
 // The replaceable array forms, on top of the single-object ones, so that

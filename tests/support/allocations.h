@@ -9,10 +9,20 @@
 // replacement of operator new[] in allocations.cpp. Refusing, it makes each
 // of them fail with std::bad_alloc before anything is allocated, so that a
 // test can see an array of billions of coefficients asked for without
-// getting it. One at a time, on the thread of the test.
+// getting it; or it refuses the k-th alone, so that a test can fail each
+// allocation of a call in turn. One object at a time, and only the thread
+// that made it counts: oneTBB's workers ask for arrays of their own as they
+// start, whenever that is, and a refusal there ends the program inside TBB.
 class allocations_comptees {
   public:
     explicit allocations_comptees(bool refuser = false);
+
+    // Refuses the allocation of rang `rang` (from 1) only.
+    struct refus_du {
+        int rang;
+    };
+    explicit allocations_comptees(refus_du refus);
+
     ~allocations_comptees();
     allocations_comptees(allocations_comptees const&) = delete;
     allocations_comptees& operator=(allocations_comptees const&) = delete;
@@ -25,7 +35,7 @@ class allocations_comptees {
     static bool compte(std::size_t n);
 
   private:
-    bool refuser_;
+    int refusee_; // the rank refused; 0 for none, -1 for all
     int nombre_ = 0;
     std::size_t taille_ = 0;
 };

@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// Long products and evaluations at many points, large enough to go to
+// oneTBB's tasks, with each of their array allocations refused in turn: the
+// call fails with std::bad_alloc, leaks nothing (the sanitizer and memcheck
+// modes run this test), leaves its operands and whatever it was to write as
+// they were, and the next call gives the bits of a call that never failed.
+//
+// Only operator new[] is refused, which every coefficient array goes
+// through. oneTBB allocates its tasks with its own allocator, and the
+// vectors of results go through std::allocator: neither can be refused here.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "complexe_support.h"
+#include "oracle.h"
+#include "support/allocations.h"
+#include <mathvaleurs/polynome/polynome.h>
+
+namespace {
+
+using P = polynome<segment>;
+
+P tire(oracle::hasard& h, int degre)
+{
+    P p(degre);
+    for (int i = 0; i <= degre; ++i) {
+        double const re = h.uniforme(1.0);
+        p.coef[i] = complexe(re, h.uniforme(1.0));
+    }
+    return p;
+}
+
+// What a call reads, and what it writes.
+struct entrees {
+    P p, q;
+    std::vector<complexe> z;
+};
+struct sorties {
+    P p;
+    std::vector<complexe> v;
+};
+
+::testing::AssertionResult memes(sorties const& a, sorties const& b)
+{
+    std::vector<complexe> const coefficients(b.p.coef, b.p.coef + b.p.degre + 1);
+    if (std::string const e = ecart(a.p, coefficients); !e.empty())
+        return ::testing::AssertionFailure() << "polynomial: " << e;
+    if (a.v.size() != b.v.size())
+        return ::testing::AssertionFailure() << a.v.size() << " values, expected " << b.v.size();
+    for (std::size_t k = 0; k < a.v.size(); ++k)
+        if (auto const r = vaut(a.v[k], b.v[k]); !r)
+            return ::testing::AssertionFailure() << "value " << k << ": " << r.message();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult memes(entrees const& a, entrees const& b)
+{
+    return memes(sorties{a.p, a.z}, sorties{b.p, b.z}) && memes(sorties{a.q, {}}, sorties{b.q, {}})
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << "an operand changed";
+}
+
+// (1000, 1000) is about four tasks' worth of terms, 3 000 points at degree
+// 200 two; the points inside the circle, where the lanes stop, and outside.
+entrees tirees()
+{
+    oracle::hasard h(27);
+    entrees e{tire(h, 1000), tire(h, 1000), std::vector<complexe>(3000)};
+    for (std::size_t k = 0; k < e.z.size(); ++k) {
+        double const rayon = k % 2 ? 0.7 : 1.01;
+        double const re = rayon * h.uniforme(1.0);
+        e.z[k] = complexe(re, rayon * h.uniforme(1.0));
+    }
+    return e;
+}
+
+P courte_evaluee(entrees const& e)
+{
+    P p(200);
+    for (int i = 0; i <= 200; ++i)
+        p.coef[i] = e.p.coef[i];
+    return p;
+}
+
+// What each call writes to before it runs: a value no call gives.
+sorties temoin(std::size_t valeurs)
+{
+    P p(3);
+    for (int i = 0; i <= 3; ++i)
+        p.coef[i] = complexe(7, -7);
+    return {p, std::vector<complexe>(valeurs, complexe(7, -7))};
+}
+
+TEST(AllocationLongue, EachRefusedAllocationLeavesEverythingAsItWas)
+{
+    struct cas {
+        char const* quoi;
+        void (*f)(entrees const& e, P const& courte, sorties& s);
+        std::size_t valeurs; // the values the call writes
+        bool tableaux;       // whether it asks for arrays at all
+    } const table[] = {
+        {"p * q", [](entrees const& e, P const&, sorties& s) { s.p = e.p * e.q; }, 0, true},
+        {"(p, q)", [](entrees const& e, P const&, sorties& s) { s.v[0] = (e.p, e.q); }, 1, true},
+        {"p.norm2()", [](entrees const& e, P const&, sorties& s) { s.v[0] = e.p.norm2(); }, 1,
+         true},
+        {"p.evalue(z, n, v)",
+         [](entrees const& e, P const& courte, sorties& s) {
+             courte.evalue(e.z.data(), e.z.size(), s.v.data());
+         },
+         3000, false},
+        {"p.evalue(z)",
+         [](entrees const& e, P const& courte, sorties& s) { s.v = courte.evalue(e.z); }, 3000,
+         false},
+    };
+    entrees const e = tirees();
+    P const courte = courte_evaluee(e);
+    for (auto const& t : table) {
+        sorties attendu = temoin(t.valeurs);
+        t.f(e, courte, attendu); // the call that never failed; the pool of threads started
+        int refusees = 0;
+        for (int rang = 1;; ++rang) {
+            entrees const avant = e;
+            sorties s = temoin(t.valeurs);
+            bool echec = false;
+            {
+                allocations_comptees allocations(allocations_comptees::refus_du{rang});
+                try {
+                    t.f(e, courte, s);
+                } catch (std::bad_alloc const&) {
+                    echec = true;
+                }
+            }
+            EXPECT_TRUE(memes(e, avant)) << t.quoi << ", allocation " << rang << " refused";
+            if (!echec) {
+                EXPECT_TRUE(memes(s, attendu)) << t.quoi << ", nothing refused";
+                break;
+            }
+            ++refusees;
+            EXPECT_TRUE(memes(s, temoin(t.valeurs))) << t.quoi << ", allocation " << rang
+                                                     << " refused: the result was written to";
+            sorties suivant = temoin(t.valeurs);
+            t.f(e, courte, suivant);
+            EXPECT_TRUE(memes(suivant, attendu)) << t.quoi << ", after allocation " << rang
+                                                 << " was refused";
+        }
+        EXPECT_EQ(refusees > 0, t.tableaux) << t.quoi << ": " << refusees << " allocations";
+    }
+}
+
+} // namespace
