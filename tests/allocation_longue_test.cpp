@@ -140,12 +140,12 @@ TEST(AllocationLongue, EachRefusedAllocationLeavesEverythingAsItWas)
                 break;
             }
             ++refusees;
-            EXPECT_TRUE(memes(s, temoin(t.valeurs))) << t.quoi << ", allocation " << rang
-                                                     << " refused: the result was written to";
+            EXPECT_TRUE(memes(s, temoin(t.valeurs)))
+                << t.quoi << ", allocation " << rang << " refused: the result was written to";
             sorties suivant = temoin(t.valeurs);
             t.f(e, courte, suivant);
-            EXPECT_TRUE(memes(suivant, attendu)) << t.quoi << ", after allocation " << rang
-                                                 << " was refused";
+            EXPECT_TRUE(memes(suivant, attendu))
+                << t.quoi << ", after allocation " << rang << " was refused";
         }
         EXPECT_EQ(refusees > 0, t.tableaux) << t.quoi << ": " << refusees << " allocations";
     }

@@ -50,8 +50,8 @@ TEST_P(ChaqueCible, ProductsAsTheLiteralAlgorithm)
     struct cas {
         int m, n, sorte;
     };
-    std::vector<cas> table = {{129, 129, 0}, {300, 200, 3}, {200, 301, 1}, {1000, 17, 0},
-                              {1500, 1500, 0}};
+    std::vector<cas> table = {
+        {129, 129, 0}, {300, 200, 3}, {200, 301, 1}, {1000, 17, 0}, {1500, 1500, 0}};
     for (int s : {0, 1, 2, 3, 4, 7, 15, 16, 17})
         for (int l : {s, s + 1, s + 3, s + 8, s + 9, 2 * s + 40, 300}) {
             table.push_back({s, l, s % 2 ? 3 : 0});
@@ -182,8 +182,7 @@ TEST_P(ChaqueCible, FewPointsAtHighDegrees)
 TEST_P(ChaqueCible, LanesReadTheWholeTail)
 {
     for (auto const& t : queues_des_lanes)
-        EXPECT_TRUE(comme_chaque_point(polynome_de_queue<P>(t), points_pres_de(t.z, 37)))
-            << t.quoi;
+        EXPECT_TRUE(comme_chaque_point(polynome_de_queue<P>(t), points_pres_de(t.z, 37))) << t.quoi;
 }
 
 } // namespace

@@ -48,8 +48,8 @@ TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)
     struct cas {
         int m, n;
         bool infini = false; // p's first coefficient is infinite
-    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000},  {2, 200000},      {200000, 1},
-                       {40, 40000},  {8192, 8192}, {1000, 1000, true}};
+    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000},  {2, 200000},
+                       {200000, 1},  {40, 40000}, {8192, 8192}, {1000, 1000, true}};
     oracle::hasard h(15);
     for (auto const& t : table) {
         P p = tire(h, t.m);

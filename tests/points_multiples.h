@@ -37,7 +37,6 @@ template <class P>
     return ::testing::AssertionSuccess();
 }
 
-
 // Tails that the lanes' stop gets right only by reading every coefficient of
 // the tail, the last one included, and by preparing its bound before it
 // first uses it: a NaN as the last coefficient, where the stop would
