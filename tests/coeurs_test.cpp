@@ -99,7 +99,8 @@ TEST(Coeurs, EvaluationsHaveTheSameBitsAtEveryThreadCount)
 TEST(Coeurs, TasksReadTheWholeTail)
 {
     for (auto const& t : queues_des_lanes) {
-        auto const combien = static_cast<std::size_t>((1 << 20) / (t.degre + 1) + 1);
+        std::size_t const combien =
+            (std::size_t{1} << 20) / (static_cast<std::size_t>(t.degre) + 1) + 1;
         P const p = polynome_de_queue<P>(t);
         std::vector<complexe> const z = points_pres_de(t.z, combien);
         auto const r = a_chaque_nombre_de_threads([&] { return comme_chaque_point(p, z); });
