@@ -17,22 +17,13 @@
 
 #include "complexe_support.h"
 #include "oracle.h"
+#include "produit_long.h"
 #include "support/allocations.h"
 #include <mathvaleurs/polynome/polynome.h>
 
 namespace {
 
 using P = polynome<segment>;
-
-P tire(oracle::hasard& h, int degre)
-{
-    P p(degre);
-    for (int i = 0; i <= degre; ++i) {
-        double const re = h.uniforme(1.0);
-        p.coef[i] = complexe(re, h.uniforme(1.0));
-    }
-    return p;
-}
 
 // What a call reads, and what it writes.
 struct entrees {
@@ -69,7 +60,7 @@ struct sorties {
 entrees tirees()
 {
     oracle::hasard h(27);
-    entrees e{tire(h, 1000), tire(h, 1000), std::vector<complexe>(3000)};
+    entrees e{tire<P>(h, 1000), tire<P>(h, 1000), std::vector<complexe>(3000)};
     for (std::size_t k = 0; k < e.z.size(); ++k) {
         double const rayon = k % 2 ? 0.7 : 1.01;
         double const re = rayon * h.uniforme(1.0);

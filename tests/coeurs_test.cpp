@@ -18,16 +18,6 @@ namespace {
 
 using P = polynome<segment>;
 
-P tire(oracle::hasard& h, int degre)
-{
-    P p(degre);
-    for (int i = 0; i <= degre; ++i) {
-        double const re = h.uniforme(1.0);
-        p.coef[i] = complexe(re, h.uniforme(1.0));
-    }
-    return p;
-}
-
 ::testing::AssertionResult memes_coefficients(P const& p, P const& q)
 {
     if (p.degre != q.degre)
@@ -52,8 +42,8 @@ TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)
                        {200000, 1},  {40, 40000}, {8192, 8192}, {1000, 1000, true}};
     oracle::hasard h(15);
     for (auto const& t : table) {
-        P p = tire(h, t.m);
-        P const q = tire(h, t.n);
+        P p = tire<P>(h, t.m);
+        P const q = tire<P>(h, t.n);
         if (t.infini)
             p.coef[0] = complexe(speciaux::inf, 1.0);
         auto const r = a_chaque_nombre_de_threads([&] { return p * q; });
@@ -82,7 +72,7 @@ TEST(Coeurs, EvaluationsHaveTheSameBitsAtEveryThreadCount)
         z[static_cast<std::size_t>(k)] = complexe(re, rayon * h.uniforme(1.0));
     }
     for (int degre : {300, 5000, 5001}) {
-        P p = tire(h, degre);
+        P p = tire<P>(h, degre);
         if (degre == 5001)
             p.coef[4000] = complexe(1e300, -1e300); // a late coefficient that forbids the stop
         auto const v = a_chaque_nombre_de_threads([&] { return p.evalue(z); });
@@ -114,7 +104,7 @@ TEST(Coeurs, TasksReadTheWholeTail)
 TEST(Coeurs, FewPointsAtAHighDegree)
 {
     oracle::hasard h(100000);
-    P const p = tire(h, 100000);
+    P const p = tire<P>(h, 100000);
     std::vector<complexe> z(100);
     for (std::size_t k = 0; k < z.size(); ++k) {
         double const rayon = k % 2 ? 0.99 : 1.0 + 1e-6;

@@ -9,6 +9,19 @@
 #include "complexe_support.h"
 #include "oracle.h"
 
+// A polynomial of the given degree whose parts are drawn from h, uniform
+// over [-1, 1].
+template <class P>
+P tire(oracle::hasard& h, int degre)
+{
+    P p(degre);
+    for (int i = 0; i <= degre; ++i) {
+        double const re = h.uniforme(1.0);
+        p.coef[i] = complexe(re, h.uniforme(1.0));
+    }
+    return p;
+}
+
 // p·q for p and q of degrees m and n drawn from h, of the given sort with
 // every part finite (the kernel's case), against the literal algorithm,
 // coefficient by coefficient.
