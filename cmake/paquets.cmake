@@ -21,17 +21,18 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${MATHVALEURS_MAINTAINER}")
 # The product kernel's dispatch runs in Highway's shared library, which the
-# library and the programs need at run time (libhwy1). The CMake package looks
-# for Highway's own package (find_dependency), and a static library needs it
-# at every link: both are in libhwy-dev. dpkg-shlibdeps, where it is at hand,
-# reads the run-time libraries and their versions from the binaries
-# themselves, libhwy1 among them.
+# library and the programs need at run time (libhwy1, named libhwy1t64 from
+# Debian 13 on). The CMake package looks for Highway's own package
+# (find_dependency), and a static library needs it at every link: both are in
+# libhwy-dev. dpkg-shlibdeps, where it is at hand, reads the run-time
+# libraries and their versions from the binaries themselves, Highway's among
+# them.
 find_program(MATHVALEURS_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(MATHVALEURS_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy-dev")
 else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy1, libhwy-dev, libstdc++6")
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libhwy1 | libhwy1t64, libhwy-dev, libstdc++6")
 endif()
 # Likewise oneTBB, when the products are shared among the cores: libtbb12 at
 # run time, libtbb-dev for the CMake package and a static link.
