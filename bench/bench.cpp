@@ -346,7 +346,9 @@ void complexes(benchmark::State& etat, Op op)
     std::copy(b0.begin(), b0.end(), bloc.begin() + static_cast<std::ptrdiff_t>(pas));
     T const* const a = bloc.data();
     T const* const b = a + pas;
-    T* const r = bloc.data() + 2 * pas;
+    // Not a const pointer: Google Benchmark 1.8 on deprecates DoNotOptimize of
+    // a const object, which the compiler may take as unchanged by it.
+    T* r = bloc.data() + 2 * pas;
     for (auto _ : etat) {
         for (std::size_t i = 0; i < n; ++i)
             r[i] = op(a[i], b[i]);
