@@ -368,9 +368,10 @@ void somme_std(benchmark::State& e)
 }
 void somme_doubles(benchmark::State& e)
 {
-    complexes<deux_doubles>(e, [](deux_doubles x, deux_doubles y) {
+    auto const somme = [](deux_doubles x, deux_doubles y) {
         return deux_doubles{x.re + y.re, x.im + y.im};
-    });
+    };
+    complexes<deux_doubles>(e, somme);
 }
 void produit_complexe(benchmark::State& e)
 {
@@ -465,18 +466,15 @@ void chaines_rationnel(benchmark::State& e)
 
 void chaines_entiers(benchmark::State& e)
 {
-    rationnels<deux_entiers>(
-        e,
-        [](int n, int d) {
-            return deux_entiers{n, d};
-        },
-        [](deux_entiers x, deux_entiers y) {
-            return deux_entiers{x.n * y.d + x.d * y.n, x.d * y.d};
-        },
-        [](deux_entiers x, deux_entiers y) {
-            return deux_entiers{x.n * y.n, x.d * y.d};
-        },
-        [](deux_entiers x, deux_entiers y) { return x.n * y.d < x.d * y.n; });
+    auto const valeur = [](int n, int d) { return deux_entiers{n, d}; };
+    auto const somme = [](deux_entiers x, deux_entiers y) {
+        return deux_entiers{x.n * y.d + x.d * y.n, x.d * y.d};
+    };
+    auto const produit = [](deux_entiers x, deux_entiers y) {
+        return deux_entiers{x.n * y.n, x.d * y.d};
+    };
+    auto const avant = [](deux_entiers x, deux_entiers y) { return x.n * y.d < x.d * y.n; };
+    rationnels<deux_entiers>(e, valeur, somme, produit, avant);
 }
 
 #ifdef MATHVALEURS_BOOST

@@ -50,14 +50,12 @@ constexpr char mauvais_d[] =
 // The discriminant is in the type: different ones do not mix, and the three
 // conversions exist for their exact source types only.
 template <class X, class Y, class = void>
-struct additionnables : std::false_type {
-};
+constexpr bool additionnables = false;
 template <class X, class Y>
-struct additionnables<X, Y, std::void_t<decltype(std::declval<X&>() + std::declval<Y>())>>
-    : std::true_type {
-};
-static_assert(additionnables<anneauquad<int, 2>, anneauquad<int, 2>>::value);
-static_assert(!additionnables<anneauquad<int, 2>, anneauquad<int, 3>>::value);
+constexpr bool additionnables<X, Y, std::void_t<decltype(std::declval<X&>() + std::declval<Y>())>> =
+    true;
+static_assert(additionnables<anneauquad<int, 2>, anneauquad<int, 2>>);
+static_assert(!additionnables<anneauquad<int, 2>, anneauquad<int, 3>>);
 static_assert(std::is_convertible_v<anneauquad<int, 2>, anneauquad<rationnel, 2>>);
 static_assert(std::is_convertible_v<anneauquad<long, 2>, anneauquad<rationnel, 2>>);
 static_assert(std::is_convertible_v<anneauquad<rationnel, 2>, anneauquad<int, 2>>);
