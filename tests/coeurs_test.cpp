@@ -9,6 +9,7 @@
 
 #include "chaque_nombre_de_threads.h"
 #include "complexe_support.h"
+#include "longs.h"
 #include "oracle.h"
 #include "points_multiples.h"
 #include "produit_long.h"
@@ -17,16 +18,6 @@
 namespace {
 
 using P = polynome<segment>;
-
-::testing::AssertionResult memes_coefficients(P const& p, P const& q)
-{
-    if (p.degre != q.degre)
-        return ::testing::AssertionFailure() << "degrees " << p.degre << " and " << q.degre;
-    for (int k = 0; k <= p.degre; ++k)
-        if (auto const v = vaut(p.coef[k], q.coef[k]); !v)
-            return ::testing::AssertionFailure() << "coefficient " << k << ": " << v.message();
-    return ::testing::AssertionSuccess();
-}
 
 // Both operands long, so that every slice holds several passes of the
 // kernel; one short and one long, for the short-operand path and its edges;
@@ -65,12 +56,7 @@ TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)
 TEST(Coeurs, EvaluationsHaveTheSameBitsAtEveryThreadCount)
 {
     oracle::hasard h(16);
-    std::vector<complexe> z(5000);
-    for (int k = 0; k < static_cast<int>(z.size()); ++k) {
-        double const rayon = k % 3 ? 0.9 * (k % 7) / 7 : 1.0 + 1e-3 * (k % 2);
-        double const re = rayon * h.uniforme(1.0);
-        z[static_cast<std::size_t>(k)] = complexe(re, rayon * h.uniforme(1.0));
-    }
+    std::vector<complexe> const z = points_de_part_et_d_autre(h, 5000);
     for (int degre : {300, 5000, 5001}) {
         P p = tire<P>(h, degre);
         if (degre == 5001)
