@@ -2,6 +2,7 @@
 #ifndef COMPLEXE_NOYAUX_H
 #define COMPLEXE_NOYAUX_H
 
+#include <algorithm>
 #include <cstddef>
 
 #include <mathvaleurs/complexe/complexe.h>
@@ -65,18 +66,24 @@ MATHVALEURS_EXPORT bool produit_si_fini(complexe const* a, int m, complexe const
 #define MATHVALEURS_BOUCLE_SCALAIRE
 #endif
 
-// The product's plain loop, what produit_si_fini's lanes compute and what
-// the header's short product runs: for every i, then every j,
-// r[i + j] = r[i + j] + a[i]·b[j], with complexe's product and sum, r holding
-// 0 + 0i before; so each coefficient of r receives its terms in ascending i.
-// a[i] is held in a local: r could overlap it, and it would be read again
-// for every pair.
-inline void produit_boucle(complexe const* a, int m, complexe const* b, int n, complexe* r)
+// The product's plain loop, what produit_si_fini's lanes compute, what the
+// header's short product and the kernel's one-lane targets run: for every i,
+// then every j, r[i + j] = r[i + j] + a[i]·b[j], with complexe's product and
+// sum, r holding 0 + 0i before; so each coefficient of r receives its terms
+// in ascending i. A slice computes the coefficients k_debut to k_fin of r
+// alone, when tasks share r; the whole product bounds nothing (the rows of
+// degrees (8, 1) guard it). a[i] is held in a local: r could overlap it, and
+// it would be read again for every pair.
+template <bool tranche = false>
+inline void produit_boucle(complexe const* a, int m, complexe const* b, int n, complexe* r,
+                           int k_debut = 0, int k_fin = 0)
 {
     for (int i = 0; i <= m; ++i) {
         complexe const x = a[i];
+        int const j_debut = tranche ? std::max(0, k_debut - i) : 0;
+        int const j_fin = tranche ? std::min(n, k_fin - i) : n;
         MATHVALEURS_BOUCLE_SCALAIRE
-        for (int j = 0; j <= n; ++j)
+        for (int j = j_debut; j <= j_fin; ++j)
             r[i + j] = r[i + j] + x * b[j];
     }
 }

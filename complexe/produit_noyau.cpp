@@ -357,14 +357,11 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
 
 #else
 
-// One lane: the plain loop (produit_boucle), on the coefficients k_debut to
-// k_fin of r alone when r is shared among tasks.
+// One lane: the plain loop itself.
 void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
                        int k_fin)
 {
-    for (int i = 0; i <= m; ++i)
-        for (int j = std::max(0, k_debut - i); j <= n && i + j <= k_fin; ++j)
-            r[i + j] = r[i + j] + a[i] * b[j];
+    produit_boucle<true>(a, m, b, n, r, k_debut, k_fin);
 }
 
 #endif
