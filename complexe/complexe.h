@@ -8,37 +8,56 @@
 #include <mathvaleurs/complexe/arrondi.h>
 #include <mathvaleurs/export.h>
 
-// A complex number of two doubles.
-//
-// Invariant: none. Any pair of doubles is a value, infinities and NaN
-// included, and nothing is ever normalised.
-//
-// The comparisons look at the moduli alone: 3 + 4i == 5 + 0i. They are an
-// ordering of magnitudes, not of values, and that is what the polynomial norms
-// are compared with.
-//
-// Every product is rounded before it is added, whatever the compiler or its
-// flags (see arrondi.h), so results are the same bit for bit on every target.
+/// \file
+/// The complex number, complexe, and its free operators.
+
+/// A complex number of two doubles.
+///
+/// Invariant: none. Any pair of doubles is a value, infinities and NaN
+/// included, and nothing is ever normalised.
+///
+/// The comparisons look at the moduli alone: 3 + 4i == 5 + 0i. They are an
+/// ordering of magnitudes, not of values, and that is what the polynomial norms
+/// are compared with. There is no `!=`: C++17 refuses `a != b`, and C++20
+/// rewrites it as `!(a == b)`, which compares the moduli too.
+///
+/// Every product is rounded before it is added, whatever the compiler or its
+/// flags (see arrondi.h), so results are the same bit for bit on every target.
+/// What the class lacks on purpose: a product with the scalar on the right,
+/// a unary minus, compound assignments and a conversion from double.
 class MATHVALEURS_EXPORT complexe {
   public:
     // construction
 
+    /// 0 + 0i, both zeros positive.
     constexpr complexe() : partie_reel(0.0), partie_img(0.0) {}
+    /// reel + i·img, the two doubles stored as they are (signed zeros, NaN
+    /// and infinities included).
     constexpr complexe(double reel, double img) : partie_reel(reel), partie_img(img) {}
+    /// A copy of both parts, bit for bit.
     complexe(complexe const&) = default;
-    // Trivial, so that arrays of complexe copy like arrays of doubles. Assigning
-    // a value to itself copies each part onto itself, which changes nothing.
+    /// Copies both parts, bit for bit.
+    /// Trivial, so that arrays of complexe copy like arrays of doubles. Assigning
+    /// a value to itself copies each part onto itself, which changes nothing.
     complexe& operator=(complexe const& b) = default;
 
     // access
 
+    /// The real part.
     double reel() const { return partie_reel; }
+    /// The imaginary part.
     double img() const { return partie_img; }
-    // Setters hand back a copy, not a reference: changing what they return
-    // never reaches the object.
+    /// Sets the real part to x and returns a copy of the changed number.
+    /// Setters hand back a copy, not a reference: changing what they return
+    /// never reaches the object, so `c.modify_reel(5).modify_img(6)` leaves
+    /// the imaginary part of c as it was.
     complexe modify_reel(double x);
+    /// Sets the imaginary part to x and returns a copy of the changed number,
+    /// not a reference (see modify_reel()).
     complexe modify_img(double x);
+    /// Whether the imaginary part equals 0 (either signed zero).
     bool reel_pure() const;
+    /// Whether the real part equals 0 (either signed zero).
     bool img_pure() const;
 
     // arithmetic
@@ -46,24 +65,52 @@ class MATHVALEURS_EXPORT complexe {
     // Defined inline below, so that it compiles into the loops that call it:
     // a call per complex product would cost several times the product itself.
 
+    /// The modulus, sqrt(re·re + im·im): each square rounded, then added,
+    /// then the square root, with no scaling. A square that overflows makes
+    /// the modulus infinite, where hypot() would not; the bits are those of
+    /// this formula.
     double module() const;
+    /// re - i·im: the imaginary part negated, so +0 becomes -0 and -0
+    /// becomes +0.
     complexe conjuge() const;
+    /// The sum of the real parts and of the imaginary parts.
     complexe operator+(complexe b) const;
+    /// The difference of the real parts and of the imaginary parts.
     complexe operator-(complexe b) const;
+    /// (a.re·b.re - a.im·b.im) + i·(a.im·b.re + a.re·b.im), each product
+    /// rounded on its own before it is added, never fused.
     complexe operator*(complexe b) const;
+    /// The quotient through the conjugate: a·conj(b), each part divided by
+    /// m·m, where m is b.module(). The divisor's squared modulus is thus
+    /// rebuilt from its rounded square root: (1 + i) / (1 + i) is 1 - 2^-52,
+    /// not 1. Dividing by 0 + 0i is IEEE arithmetic, not a fault: 0/0 gives
+    /// NaN in both parts.
     complexe operator/(complexe b) const;
 
     // comparison, of moduli only
 
+    /// Whether the modulus of *this is below that of b.
     bool operator<(complexe b) const;
+    /// Whether the modulus of *this is above that of b.
     bool operator>(complexe b) const;
+    /// Whether the two moduli are equal: 3 + 4i == 5 + 0i. A NaN part makes
+    /// every comparison false.
     bool operator==(complexe b) const;
 
     // self-tests
 
+    /// Self-test: 10·(2 - i) is 20 - 10i. Leaves the product in *this;
+    /// returns 0 when it holds, 1 otherwise.
     int testu_1();
+    /// Self-test: (3 + 4i) / (3 + 4i) is 1 + 0i. Leaves the quotient in
+    /// *this; returns 0 when it holds, 1 otherwise.
     int testu_2();
+    /// Self-test: 2 - (1 - i)·1 is 1 + i. Leaves the result in *this;
+    /// returns 0 when it holds, 1 otherwise.
     int testu_3();
+    /// Runs the three self-tests on a number of its own and writes
+    /// "Tests unitaires réussis, classe complexe: k/3" on standard output.
+    /// Returns 0 whatever k is.
     int all_testsu();
 
     friend std::ostream& operator<<(std::ostream& os, complexe const& c);
@@ -74,8 +121,17 @@ class MATHVALEURS_EXPORT complexe {
     double partie_img;
 };
 
+/// s·re + i·s·im, each product rounded: the scalar is on the left only
+/// (write `2.0 * c`; `-1.0 * c` is the exact negation, signed zeros included).
 complexe operator*(double s, complexe const& c);
+/// Writes the real part, "+i ", then the imaginary part, as the stream formats
+/// doubles: 1.5 - 2i is written "1.5+i -2". No line is ended.
 MATHVALEURS_EXPORT std::ostream& operator<<(std::ostream& os, complexe const& c);
+/// Writes the prompt " partie reel:" on standard output (whatever stream it
+/// reads), reads the real part from is, then does the same for " partie img:"
+/// and the imaginary part: two numbers separated by blanks. It cannot read
+/// back what operator<< writes ("1.5+i -2" stops at "+i" and the stream
+/// fails); to read values from a file, read two doubles and build the number.
 MATHVALEURS_EXPORT std::istream& operator>>(std::istream& is, complexe& c);
 
 // inline arithmetic

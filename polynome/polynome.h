@@ -12,13 +12,32 @@
 
 #include <mathvaleurs/polynome/polynome_base.h>
 
+/// \file
+/// Polynomials over the segment from 0 to 1, with the plain integral:
+/// polynome<segment>. A unit includes this header or ponderes/polynome.h,
+/// never both (both name polynome: including both is a compile error); a
+/// program may hold units of each.
+
 // Each revision of the template is defined in a namespace of its own and
 // named `polynome` in the global one by its header: a program may hold units
 // of both, each template defined once.
+/// The namespace of the revision polynome<segment>, which this header names
+/// `polynome` in the global namespace: write `polynome<segment>`.
 namespace mathvaleurs_polynome {
 
-// Polynomials with complex coefficients, used as polynome<segment>: S names
-// the domain of integration, the segment from 0 to 1, and is not read.
+/// Polynomials with complex coefficients, used as polynome<segment>: S names
+/// the domain of integration, the segment from 0 to 1, and is not read.
+///
+/// Construction: `polynome<segment> p(d)` makes a polynomial of degree d
+/// whose d + 1 coefficients are 0 + 0i, to be written through coef; the int
+/// is a degree, not a value, and the constructor is explicit. A degree below
+/// -1 is taken as -1, the zero polynomial with an empty array; above
+/// INT_MAX - 1 it raises std::length_error before anything is allocated.
+/// `polynome<segment> p;` has degree 0 and no array: it may be assigned,
+/// copied and destroyed, and reads as the constant 0, but writing p.coef[0]
+/// crashes. Copies copy the array; a failed allocation during an assignment
+/// leaves the target as it was. A moved-from polynomial is the array-less
+/// one.
 //
 // All the shared machinery is in polynome_base; this revision adds the plain
 // integral over the segment and its self-tests.
@@ -32,7 +51,8 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<S>> {
 
     // calculus
 
-    // The primitive at the upper end minus the primitive at the lower end.
+    /// The integral over the segment: the primitive (primitive()) at 1 minus
+    /// the primitive at 0, each evaluated as operator() does.
     complexe integral() const
     {
         polynome const f = this->primitive();
@@ -41,9 +61,10 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<S>> {
 
     // self-tests
 
-    // Sum, product, derivative and primitive of
-    // A = (1 + i) + (2 - i)x + x^2: *this ends as (A + A') * A'', where A' is
-    // the primitive and A'' the derivative.
+    /// Self-test of the sum, product, derivative and primitive of
+    /// A = (1 + i) + (2 - i)x + x^2: *this ends as (A + A') * A'', where A' is
+    /// the primitive and A'' the derivative. Returns 0 when its first two
+    /// coefficients are right, 1 otherwise.
     int testu_1()
     {
         polynome const a(2);
@@ -59,7 +80,8 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<S>> {
         return coef[0] == complexe(3.0, 1.0) && coef[1] == complexe(8.0, -1.0) ? 0 : 1;
     }
 
-    // The inner product of 1 + 2x with its derivative 2 is 4.
+    /// Self-test: the inner product of 1 + 2x with its derivative 2 is 4.
+    /// Leaves 1 + 2x in *this; returns 0 when it holds, 1 otherwise.
     int testu_2()
     {
         polynome un_deux_x(1);
@@ -71,8 +93,9 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<S>> {
         return v == complexe(4.0, 0.0) ? 0 : 1;
     }
 
-    // Squared norms ordered by modulus: (1 - i) + 2x has 16/3, its derivative
-    // 2 has 4.
+    /// Self-test of squared norms ordered by modulus: (1 - i) + 2x has 16/3,
+    /// its derivative 2 has 4. Leaves (1 - i) + 2x in *this; returns 0 when
+    /// the three comparisons hold, 1 otherwise.
     int testu_3()
     {
         polynome p(1);
@@ -88,6 +111,9 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<S>> {
         return tenus == 3 ? 0 : 1;
     }
 
+    /// Runs the three self-tests on a polynomial of its own and writes
+    /// "Tests unitaires réussis, classe polynome: k/3" on standard output.
+    /// Returns 0 whatever k is.
     int all_testsu()
     {
         polynome t;

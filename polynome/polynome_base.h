@@ -17,8 +17,13 @@
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/complexe/noyaux.h>
 
-// The integration domain of the polynomials: the segment from 0 to 1. It is a
-// tag only; nothing of it is stored or read.
+/// \file
+/// What both revisions of polynome share (polynome/polynome.h and
+/// ponderes/polynome.h document them), and the tag segment. Include one of
+/// the two revisions, not this header.
+
+/// The integration domain of the polynomials: the segment from 0 to 1. It is a
+/// tag only; nothing of it is stored or read.
 struct segment {};
 
 namespace mathvaleurs_detail {
@@ -51,9 +56,19 @@ class polynome_base {
     //
     // Both are public: callers build a polynomial of the wanted degree and
     // write its coefficients directly.
+
+    /// The degree the polynomial was built with, leading zeros kept: at
+    /// least -1 (the zero polynomial with an empty array). A default-built
+    /// polynomial reports 0 and has no array. Change it only together with
+    /// coef: the pair is the polynomial.
     int degre;
+    /// The degre + 1 coefficients, constant first, owned by the polynomial;
+    /// write them directly after building it with its degree. Null in a
+    /// default-built or moved-from polynomial, which every operation reads as
+    /// the constant 0 + 0i and which must not be written through.
     complexe* coef;
 
+    /// \cond
     // construction
 
     polynome_base() : degre(0), coef(nullptr) {}
@@ -105,8 +120,18 @@ class polynome_base {
         return *this;
     }
 
+    /// \endcond
+
     // evaluation
 
+    /// The value at z: the sum, from the constant upwards, of coef[i]·z^i,
+    /// each term's power being the previous power times z (the products
+    /// rebuilding z^i from 1 + 0i would make, in that order) and each product
+    /// rounded before it is added; 0 + 0i for the degree -1. Horner's scheme
+    /// would give other bits. Inside the unit circle the sum stops once no
+    /// term left can change a bit of it, with the bits of the full sum.
+    /// `p(0.5)` does not compile: write `p(complexe(0.5, 0))`.
+    //
     // The terms are added from the constant upwards, each coefficient times
     // its power of z. The power of term i is that of term i - 1 times z: the
     // very products, in the same order, that rebuilding it from 1 + 0i would
@@ -132,20 +157,23 @@ class polynome_base {
         return evaluation_longue(c, n, z, depart);
     }
 
-    // The values at combien points z[0], z[1], ... written to v[0], v[1], ...:
-    // each with the bits p(z) gives at that point, NaN, infinities and signed
-    // zeros included. Many points at once fill the lanes of the processor's
-    // vector unit, where p(z) is one chain of dependent products. v may be z
-    // itself, for values in place of their points; it overlaps z in no other
-    // way. Both arrays hold combien values, and are null only when combien is
-    // 0. Builds with assert on (no NDEBUG) check both preconditions.
-    //
-    // It asks for no memory of its own. Only oneTBB, sharing many points at
-    // a high degree among the cores, allocates its tasks; should that fail,
-    // std::bad_alloc leaves the coefficients as they were, and each v[k]
-    // either as it was or holding its whole value (a task writes whole
-    // values, and those that did not run wrote none): with v == z, a point
-    // may then be gone.
+    /// The values at the combien points z[0], z[1], ... written to v[0],
+    /// v[1], ...: each with the bits p(z) gives at that point, NaN,
+    /// infinities and signed zeros included, whatever the number of threads.
+    /// Many points at once fill the lanes of the processor's vector unit,
+    /// where p(z) is one chain of dependent products, and a long evaluation
+    /// is shared among the cores.
+    ///
+    /// Preconditions: z and v point to combien values each (either may be
+    /// null when combien is 0), and v is z itself, for values in place of
+    /// their points, or overlaps it not at all; builds with assert on (no
+    /// NDEBUG) check both, and anything else is undefined.
+    ///
+    /// It asks for no memory of its own; only the tasks that share many
+    /// points at a high degree among the cores do. Should that fail,
+    /// std::bad_alloc leaves the polynomial as it was and each v[k] either
+    /// as it was or holding its whole value: with v == z, a point may then be
+    /// gone.
     void evalue(complexe const* z, std::size_t combien, complexe* v) const
     {
         assert((combien == 0 || (z != nullptr && v != nullptr)) &&
@@ -155,6 +183,8 @@ class polynome_base {
         valeurs_aux_points(lus(), degre_lu(), z, combien, v);
     }
 
+    /// The values at the points of z, in their order, as the other evalue()
+    /// gives them.
     std::vector<complexe> evalue(std::vector<complexe> const& z) const
     {
         std::vector<complexe> v(z.size());
@@ -164,8 +194,11 @@ class polynome_base {
 
     // algebra
 
-    // Dropping degrees is refused in words only: the line is written and the
-    // coefficients that still fit are kept.
+    /// The polynomial as one of degree n: its coefficients copied, padded
+    /// with 0 + 0i above its degree. A degree below the polynomial's is
+    /// refused in words only: "convertion pas possible" is written on
+    /// standard output, the call returns normally, and the result keeps the
+    /// coefficients that still fit. Test the degrees first to tell.
     P convert(int n) const
     {
         if (degre_lu() > n)
@@ -176,8 +209,9 @@ class polynome_base {
         return r;
     }
 
-    // Both operands are read at the larger degree, the shorter one padded with
-    // 0 + 0i. The padding is added for real: it turns a -0 into +0.
+    /// The sum, of the larger degree: the shorter operand is padded with
+    /// 0 + 0i and the padding is added for real, so a -0 coefficient of the
+    /// longer one becomes +0.
     P operator+(P q) const
     {
         P r(std::max(degre_lu(), q.degre_lu()));
@@ -186,6 +220,17 @@ class polynome_base {
         return r;
     }
 
+    /// The product, of degree K = m + n: coefficient k is the sum, from
+    /// i = 0 upwards and starting at 0 + 0i, of a[i]·b[k - i], each product
+    /// rounded before it is added, with both operands padded with 0 + 0i up
+    /// to K; whatever the processor's vector unit and the number of threads,
+    /// those are its bits. A degree -1 operand against one of positive degree
+    /// writes the refusal line "convertion pas possible" and the product goes
+    /// on at its degree. A degree K above INT_MAX - 1 raises
+    /// std::length_error before anything is allocated; a failed allocation
+    /// raises std::bad_alloc and leaves both operands, and whatever the
+    /// product was to be assigned to, as they were.
+    //
     // The product of degrees m and n has degree K = m + n, and its
     // coefficient k is the sum, from i = 0 upwards and starting at 0 + 0i, of
     // A[i]·B[k - i] over the whole triangle 0 <= i <= k <= K, A and B being the
@@ -226,6 +271,8 @@ class polynome_base {
         return r;
     }
 
+    /// The polynomial whose coefficients are the conjugates of these
+    /// (complexe::conjuge()).
     P conjuge() const
     {
         P r(degre_lu());
@@ -236,7 +283,9 @@ class polynome_base {
 
     // calculus
 
-    // The derivative of the zero polynomial of degree -1 is itself.
+    /// The derivative, of degree one less: coefficient i is (i + 1)·coef[i + 1],
+    /// the scalar on the left. The derivative of the zero polynomial of
+    /// degree -1 is itself.
     P derivative() const
     {
         P r(degre_lu() - 1);
@@ -245,8 +294,10 @@ class polynome_base {
         return r;
     }
 
-    // The constant term is 0. The reciprocal 1 / (i + 1) is rounded before it
-    // multiplies, so the coefficient is not the quotient by i + 1.
+    /// The primitive whose constant term is 0 + 0i, of degree one more:
+    /// coefficient i + 1 is (1 / (i + 1))·coef[i], the reciprocal rounded
+    /// before it multiplies, so it is not the quotient by i + 1. A degree of
+    /// INT_MAX - 1 raises std::length_error.
     P primitive() const
     {
         P r(degre_possible(static_cast<long long>(degre_lu()) + 1));
@@ -260,8 +311,10 @@ class polynome_base {
 
     // inner product
 
-    // Linear in the left operand, conjugate-linear in the right one, and
-    // integrated with the revision's own integral.
+    /// The inner product (p, q): the integral (the revision's own integral())
+    /// of the product p·conj(q), linear in p and conjugate-linear in q.
+    /// Written `(p, q)`, in parentheses of its own; as a function argument,
+    /// `f((p, q))`.
     complexe operator,(P q) const
     {
         P c = q.conjuge();
@@ -269,13 +322,14 @@ class polynome_base {
         return l.integral();
     }
 
-    // The inner product with itself; no square root is taken.
+    /// The inner product (p, p), as a complexe; no square root is taken.
     complexe norm2() const
     {
         P copie(soi());
         return soi().operator,(std::move(copie));
     }
 
+    /// \cond
   protected:
     // d as a degree whose array can exist: at least -1, and at most
     // INT_MAX - 1, so that the count d + 1 is an int too.
@@ -423,6 +477,7 @@ class polynome_base {
     P const& soi() const { return static_cast<P const&>(*this); }
 
     static void refuse() { std::cout << "convertion pas possible" << std::endl; }
+    /// \endcond
 };
 
 } // namespace mathvaleurs_detail

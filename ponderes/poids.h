@@ -4,11 +4,17 @@
 
 #include <cmath>
 
-// Weight functions of the weighted polynomials. Inline, so that their
-// addresses, the template arguments, are one and the same in every unit.
+/// \file
+/// The weight functions of the weighted polynomials (ponderes/polynome.h).
+//
+// Inline, so that their addresses, the template arguments, are one and the
+// same in every unit.
 
+/// exp(-x·x), the square rounded, then the C library's exp: 1 at 0, and at 1
+/// whatever the library's exp(-1) gives (glibc's is correctly rounded).
 inline double hermite(double x) { return std::exp(-(x * x)); }
 
+/// 1, whatever x is.
 inline double legendre(double) { return 1.0; }
 
 namespace mathvaleurs_detail {

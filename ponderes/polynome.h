@@ -14,12 +14,24 @@
 #include <mathvaleurs/polynome/polynome_base.h>
 #include <mathvaleurs/ponderes/poids.h>
 
+/// \file
+/// Polynomials measured with a weight at the ends of the segment:
+/// polynome<&hermite, segment> and polynome<&legendre, segment>. A unit
+/// includes this header or polynome/polynome.h, never both.
+
 // In a namespace of its own, as the first revision is (polynome/polynome.h).
+/// The namespace of the weighted revisions, which this header names
+/// `polynome` in the global namespace: write `polynome<&hermite, segment>`.
 namespace mathvaleurs_ponderes {
 
-// Polynomials measured with the weight W at the two ends of the segment, used
-// as polynome<&hermite, segment> and polynome<&legendre, segment>. S names the
-// segment and is not read.
+/// Polynomials measured with the weight W at the two ends of the segment, used
+/// as polynome<&hermite, segment> and polynome<&legendre, segment>. S names the
+/// segment and is not read.
+///
+/// Construction, copies and every operation but integral() and norm() are
+/// those of polynome<segment> (mathvaleurs_polynome::polynome):
+/// `polynome<&hermite, segment> p(d)` makes a polynomial of degree d, its
+/// coefficients 0 + 0i, to be written through coef.
 //
 // All the shared machinery is in polynome_base; this revision adds its
 // weighted integral and a real norm.
@@ -30,10 +42,11 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<W, S>> {
   public:
     using base::base;
 
-    // The weighted values at the ends, not the integral over the segment:
-    // P(1)·w(1) + P(0)·w(0), neither halved nor scaled by the length, with
-    // the value on the left of each product and the end 1 on the left of the
-    // sum.
+    /// The weighted values at the ends, not the integral over the segment:
+    /// P(1)·w(1) + P(0)·w(0), neither halved nor scaled by the length, with
+    /// the value on the left of each product and the end 1 on the left of the
+    /// sum. w(0) is W(0); w(1) is W(1), but for hermite the correctly rounded
+    /// exp(-1), whatever the C library's exp gives.
     complexe integral() const
     {
         complexe const a = (*this)(complexe(1.0, 0.0));
@@ -41,7 +54,8 @@ class polynome : public mathvaleurs_detail::polynome_base<polynome<W, S>> {
         return a * complexe(mathvaleurs_detail::poids_a_un<W>(), 0.0) + b * complexe(W(0.0), 0.0);
     }
 
-    // The square root of the modulus of the inner product with itself.
+    /// The square root of the modulus of the inner product with itself:
+    /// sqrt(norm2().module()).
     double norm() const
     {
         polynome copie(*this);
