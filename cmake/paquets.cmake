@@ -100,7 +100,7 @@ if(MATHVALEURS_DPKG_SHLIBDEPS)
     set(mathvaleurs_executions "")
 else()
     # Debian 12's names; a system that renamed them has dpkg-shlibdeps.
-    set(mathvaleurs_executions "libhwy1, libstdc++6")
+    set(mathvaleurs_executions "libc6, libgcc-s1, libhwy1, libstdc++6")
     if(MATHVALEURS_TBB)
         string(APPEND mathvaleurs_executions ", libtbb12")
     endif()
