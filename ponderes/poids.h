@@ -11,7 +11,8 @@
 // same in every unit.
 
 /// exp(-x·x), the square rounded, then the C library's exp: 1 at 0, and at 1
-/// whatever the library's exp(-1) gives (glibc's is correctly rounded).
+/// whatever the library's exp(-1) gives. The weighted integral does not ask
+/// it at 1: it takes the correctly rounded exp(-1) (glibc's) there.
 inline double hermite(double x) { return std::exp(-(x * x)); }
 
 /// 1, whatever x is.
