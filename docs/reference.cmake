@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+cmake_policy(VERSION 3.25)
 # Writes the API reference: the README's tour as its main page, then
 # Doxygen. Every warning is printed; an undocumented public name is one, and
 # the count of those is printed on its own. STRICT fails on any warning, and
@@ -37,28 +38,93 @@ if(listes)
 endif()
 
 file(STRINGS "${SORTIE}/avertissements.txt" avertissements)
-# Doxygen hides an undocumented class without a word (HIDE_UNDOC_CLASSES,
-# which keeps the revisions' shared base out of sight): each public class of
-# its index must have a description of its own.
-file(GLOB classes "${SORTIE}/xml/class*.xml" "${SORTIE}/xml/struct*.xml")
-foreach(classe IN LISTS classes)
-    file(READ "${classe}" xml)
+# Doxygen hides an undocumented class or member without a word
+# (HIDE_UNDOC_CLASSES and HIDE_UNDOC_MEMBERS, which keep the library's own
+# names out of sight): its XML holds them all, and each public one outside
+# mathvaleurs_detail must have a description of its own. Build macros
+# (MATHVALEURS_*) are no API.
+function(vide texte resultat) # whether a description holds no text
+    string(REGEX REPLACE "<[^>]*>|[ \t\r\n]" "" texte "${texte}")
+    if(texte STREQUAL "")
+        set(${resultat} ON PARENT_SCOPE)
+    else()
+        set(${resultat} OFF PARENT_SCOPE)
+    endif()
+endfunction()
+function(description bloc resultat) # the brief and detailed texts of a block
+    string(REGEX MATCH "<briefdescription>.*</detaileddescription>" texte "${bloc}")
+    set(${resultat} "${texte}" PARENT_SCOPE)
+endfunction()
+file(GLOB compositions "${SORTIE}/xml/class*.xml" "${SORTIE}/xml/struct*.xml"
+    "${SORTIE}/xml/namespace*.xml" "${SORTIE}/xml/*_8h.xml")
+# A base of a public class, the revisions' shared one, is the library's own,
+# but its public members are the revisions': they count, it does not.
+set(bases "")
+foreach(composition IN LISTS compositions)
+    file(STRINGS "${composition}" references REGEX "<basecompoundref ")
+    foreach(reference IN LISTS references)
+        # Its name, without the template's arguments.
+        string(REGEX MATCH ">([^&<]*)" _ "${reference}")
+        string(STRIP "${CMAKE_MATCH_1}" base)
+        list(APPEND bases "${base}")
+    endforeach()
+endforeach()
+foreach(composition IN LISTS compositions)
+    file(READ "${composition}" xml)
     string(REGEX MATCH "<compoundname>([^<]*)</compoundname>" _ "${xml}")
     set(nom "${CMAKE_MATCH_1}")
-    if(nom MATCHES "^mathvaleurs_detail::")
+    if(nom IN_LIST bases)
+        set(base ON)
+    elseif(nom MATCHES "^mathvaleurs_detail(::|$)")
         continue()
+    else()
+        set(base OFF)
     endif()
-    # The class's own descriptions come last, after those of its members.
-    string(REGEX REPLACE ".*<briefdescription>" "" fin "${xml}")
-    string(REGEX REPLACE "<location .*" "" fin "${fin}")
-    string(REGEX REPLACE "<[^>]*>|[ \t\r\n]" "" fin "${fin}")
-    if(fin STREQUAL "")
-        list(APPEND avertissements "${nom}: warning: Compound ${nom} is not documented.")
+    # Each member in turn, then what is left: the compound's own.
+    set(reste "${xml}")
+    while(TRUE)
+        string(FIND "${reste}" "<memberdef " debut)
+        if(debut EQUAL -1)
+            break()
+        endif()
+        string(FIND "${reste}" "</memberdef>" fin)
+        math(EXPR longueur "${fin} - ${debut}")
+        string(SUBSTRING "${reste}" ${debut} ${longueur} membre)
+        math(EXPR fin "${fin} + 12")
+        string(SUBSTRING "${reste}" ${fin} -1 reste)
+        string(REGEX MATCH "<qualifiedname>([^<]*)</qualifiedname>" _ "${membre}")
+        set(qualifie "${CMAKE_MATCH_1}")
+        string(REGEX MATCH "<name>([^<]*)</name>" _ "${membre}")
+        set(membre_nom "${CMAKE_MATCH_1}")
+        string(REPLACE "&lt;" "<" membre_nom "${membre_nom}")
+        string(REPLACE "&gt;" ">" membre_nom "${membre_nom}")
+        string(REPLACE "&amp;" "&" membre_nom "${membre_nom}")
+        # A friend is documented where it is declared.
+        if((qualifie MATCHES "^mathvaleurs_detail::" AND NOT base) OR membre_nom MATCHES "^MATHVALEURS_" OR
+            membre MATCHES "^<memberdef kind=\"friend\"" OR
+            NOT membre MATCHES "^<memberdef kind=\"[a-z]*\" id=\"[^\"]*\" prot=\"public\"")
+            continue()
+        endif()
+        # Its own descriptions come before those of its parameters.
+        string(REGEX REPLACE "<(param|templateparamlist)>.*</(param|templateparamlist)>" "" membre
+            "${membre}")
+        description("${membre}" texte)
+        vide("${texte}" sans)
+        if(sans)
+            list(APPEND avertissements
+                "${composition}: warning: Member ${membre_nom} of ${nom} is not documented.")
+        endif()
+    endwhile()
+    if(NOT composition MATCHES "_8h\\.xml$" AND NOT base)
+        string(REGEX REPLACE ".*<briefdescription>" "<briefdescription>" fin "${reste}")
+        string(REGEX REPLACE "<location .*" "" fin "${fin}")
+        vide("${fin}" sans)
+        if(sans)
+            list(APPEND avertissements "${composition}: warning: Compound ${nom} is not documented.")
+        endif()
     endif()
 endforeach()
 set(non_documentes 0)
-# The library's own names need no entry, and have none (HIDE_UNDOC_MEMBERS).
-list(FILTER avertissements EXCLUDE REGEX "of namespace mathvaleurs_detail is not documented")
 list(LENGTH avertissements nombre)
 foreach(ligne IN LISTS avertissements)
     message("${ligne}")
