@@ -99,8 +99,9 @@ if(MATHVALEURS_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PROGRAMMES_PACKAGE_SHLIBDEPS ON)
     set(mathvaleurs_executions "")
 else()
-    # Debian 12's names; a system that renamed them has dpkg-shlibdeps.
-    set(mathvaleurs_executions "libc6, libgcc-s1, libhwy1, libstdc++6")
+    # Without dpkg-shlibdeps: Highway's run-time package under either of
+    # Debian's names (libhwy1t64 from Debian 13 on).
+    set(mathvaleurs_executions "libc6, libgcc-s1, libhwy1 | libhwy1t64, libstdc++6")
     if(MATHVALEURS_TBB)
         string(APPEND mathvaleurs_executions ", libtbb12")
     endif()
