@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef ANNEAUQUAD_ANNEAUQUAD_H
-#define ANNEAUQUAD_ANNEAUQUAD_H
+#ifndef MATHVALEURS_ANNEAUQUAD_ANNEAUQUAD_H
+#define MATHVALEURS_ANNEAUQUAD_ANNEAUQUAD_H
 
 #include <mathvaleurs/rationnel/modulo.h>
 #include <mathvaleurs/rationnel/rationnel.h>

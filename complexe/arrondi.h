@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef COMPLEXE_ARRONDI_H
-#define COMPLEXE_ARRONDI_H
+#ifndef MATHVALEURS_COMPLEXE_ARRONDI_H
+#define MATHVALEURS_COMPLEXE_ARRONDI_H
 
 // The library's results are defined to the bit: every product is rounded to
 // double before it is added, in the order the algorithms give. Its arithmetic

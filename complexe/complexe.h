@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef COMPLEXE_COMPLEXE_H
-#define COMPLEXE_COMPLEXE_H
+#ifndef MATHVALEURS_COMPLEXE_COMPLEXE_H
+#define MATHVALEURS_COMPLEXE_COMPLEXE_H
 
 #include <cmath>
 #include <iosfwd>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef COMPLEXE_NOYAUX_H
-#define COMPLEXE_NOYAUX_H
+#ifndef MATHVALEURS_COMPLEXE_NOYAUX_H
+#define MATHVALEURS_COMPLEXE_NOYAUX_H
 
 #include <algorithm>
 #include <cstddef>

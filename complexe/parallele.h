@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef COMPLEXE_PARALLELE_H
-#define COMPLEXE_PARALLELE_H
+#ifndef MATHVALEURS_COMPLEXE_PARALLELE_H
+#define MATHVALEURS_COMPLEXE_PARALLELE_H
 
 // How the vector kernels share a long job among the cores: in tasks of
 // oneTBB's, whose pool belongs to TBB and to the program, never to the

@@ -16,11 +16,11 @@
 // so nothing to fuse.
 
 // Per-target include guard, toggled by foreach_target.h.
-#if defined(COMPLEXE_PARCOURS_INL_H_) == defined(HWY_TARGET_TOGGLE)
-#ifdef COMPLEXE_PARCOURS_INL_H_
-#undef COMPLEXE_PARCOURS_INL_H_
+#if defined(MATHVALEURS_COMPLEXE_PARCOURS_INL_H_) == defined(HWY_TARGET_TOGGLE)
+#ifdef MATHVALEURS_COMPLEXE_PARCOURS_INL_H_
+#undef MATHVALEURS_COMPLEXE_PARCOURS_INL_H_
 #else
-#define COMPLEXE_PARCOURS_INL_H_
+#define MATHVALEURS_COMPLEXE_PARCOURS_INL_H_
 #endif
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef POLYNOME_POLYNOME_BASE_H
-#define POLYNOME_POLYNOME_BASE_H
+#ifndef MATHVALEURS_POLYNOME_POLYNOME_BASE_H
+#define MATHVALEURS_POLYNOME_POLYNOME_BASE_H
 
 #include <algorithm>
 #include <cassert>

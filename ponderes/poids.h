@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef PONDERES_POIDS_H
-#define PONDERES_POIDS_H
+#ifndef MATHVALEURS_PONDERES_POIDS_H
+#define MATHVALEURS_PONDERES_POIDS_H
 
 #include <cmath>
 

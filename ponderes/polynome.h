@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#ifndef PONDERES_POLYNOME_H
-#define PONDERES_POLYNOME_H
+#ifndef MATHVALEURS_PONDERES_POLYNOME_H
+#define MATHVALEURS_PONDERES_POLYNOME_H
 
 // Both revisions of the template are named `polynome`: one unit can hold only
 // one of them.
-#ifdef POLYNOME_POLYNOME_H
+#ifdef MATHVALEURS_POLYNOME_POLYNOME_H
 #error "polynome/ and ponderes/ both define polynome: include one of them per unit"
 #endif
 

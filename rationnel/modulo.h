@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef RATIONNEL_MODULO_H
-#define RATIONNEL_MODULO_H
+#ifndef MATHVALEURS_RATIONNEL_MODULO_H
+#define MATHVALEURS_RATIONNEL_MODULO_H
 
 #include <cstdint>
 #include <type_traits>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef RATIONNEL_RATIONNEL_H
-#define RATIONNEL_RATIONNEL_H
+#ifndef MATHVALEURS_RATIONNEL_RATIONNEL_H
+#define MATHVALEURS_RATIONNEL_RATIONNEL_H
 
 #include <cstdlib>
 #include <iostream>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef CONTROLE_EXPRESSIONS_UTILISATEUR_H
-#define CONTROLE_EXPRESSIONS_UTILISATEUR_H
+#ifndef MATHVALEURS_CONTROLE_EXPRESSIONS_UTILISATEUR_H
+#define MATHVALEURS_CONTROLE_EXPRESSIONS_UTILISATEUR_H
 
 // Expressions and loops written as a user writes them over complexe, which
 // the check compiles under the user's own compiler and flags: each product

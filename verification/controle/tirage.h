@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef CONTROLE_TIRAGE_H
-#define CONTROLE_TIRAGE_H
+#ifndef MATHVALEURS_CONTROLE_TIRAGE_H
+#define MATHVALEURS_CONTROLE_TIRAGE_H
 
 // The long inputs of the stored reference are drawn, not written out: a
 // polynomial of degree 4 000 takes 180 kB as hexadecimal literals and its
