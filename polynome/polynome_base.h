@@ -263,7 +263,7 @@ class polynome_base {
         P r(degre_possible(k));
         if (m > k || n > k)
             refuse();
-        if (!produit_court(lus(), m, q.lus(), n, r.coef) &&
+        if (!produit_en_ligne(lus(), m, q.lus(), n, r.coef) &&
             !produit_si_fini(lus(), m, q.lus(), n, r.coef))
             for (int c = 0; c <= k; ++c)
                 for (int i = 0; i <= c; ++i)
@@ -432,15 +432,15 @@ class polynome_base {
     // loop (noyaux.h): for finite coefficients, each coefficient
     // of r receives a[i]·b[k - i] in ascending i, the pairs with a padding
     // zero left out (the signed-zero padding lemma, noyaux.h). False, r left
-    // alone, above produit_court_max pairs or when a coefficient is not
+    // alone, above produit_en_ligne_max pairs or when a coefficient is not
     // finite. Inlined into the product: clang++ kept it a call, at a few
     // nanoseconds of the (2, 2) row's 50.
-    static constexpr long long produit_court_max = 32;
+    static constexpr long long produit_en_ligne_max = 32;
 
-    MATHVALEURS_EN_LIGNE static bool produit_court(complexe const* a, int m, complexe const* b,
-                                                   int n, complexe* r)
+    MATHVALEURS_EN_LIGNE static bool produit_en_ligne(complexe const* a, int m, complexe const* b,
+                                                      int n, complexe* r)
     {
-        if ((m + 1LL) * (n + 1LL) > produit_court_max || !finis(a, m) || !finis(b, n))
+        if ((m + 1LL) * (n + 1LL) > produit_en_ligne_max || !finis(a, m) || !finis(b, n))
             return false;
         produit_boucle(a, m, b, n, r);
         return true;

@@ -78,7 +78,7 @@ TEST(ComplexeArithmetique, SpecialValuesAsTheOracleComputesThem)
                     EXPECT_TRUE(vaut(a - b, oracle::difference(a, b)));
                     EXPECT_TRUE(vaut(a * b, oracle::produit(a, b)));
                     EXPECT_TRUE(vaut(a / b, oracle::quotient(a, b)));
-                    EXPECT_TRUE(vaut(br * a, oracle::produit_scalaire(br, a)));
+                    EXPECT_TRUE(vaut(br * a, oracle::multiple(br, a)));
                     EXPECT_TRUE(memes_bits(a.module(), oracle::module(a)));
                 }
 }

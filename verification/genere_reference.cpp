@@ -130,7 +130,7 @@ void complexes(ecrivain& e, tirage& t)
         e.cas("module " + e.z(i), oracle::module(a));
         e.cas("conjuge_c " + e.z(i), oracle::conjuge(a));
         double const s = t.entier(0, 3) ? t.uniforme(8.0) : speciaux[t.entier(0, n_speciaux - 1)];
-        e.cas("cs " + hex(s) + " " + e.z(i), oracle::produit_scalaire(s, a));
+        e.cas("cs " + hex(s) + " " + e.z(i), oracle::multiple(s, a));
     }
     for (int k = 0; k < 300; ++k) {
         std::size_t const i = k < 8 ? debut + static_cast<std::size_t>(k) : un_point();
@@ -254,19 +254,19 @@ struct forme {
 forme const formes[] = {
     {"s*a+b", "sab",
      [](double s, complexe a, complexe b, complexe, complexe) {
-         return texte(oracle::somme(oracle::produit_scalaire(s, a), b));
+         return texte(oracle::somme(oracle::multiple(s, a), b));
      }},
     {"s*a-b", "sab",
      [](double s, complexe a, complexe b, complexe, complexe) {
-         return texte(oracle::difference(oracle::produit_scalaire(s, a), b));
+         return texte(oracle::difference(oracle::multiple(s, a), b));
      }},
     {"b+s*a", "sab",
      [](double s, complexe a, complexe b, complexe, complexe) {
-         return texte(oracle::somme(b, oracle::produit_scalaire(s, a)));
+         return texte(oracle::somme(b, oracle::multiple(s, a)));
      }},
     {"b-s*a", "sab",
      [](double s, complexe a, complexe b, complexe, complexe) {
-         return texte(oracle::difference(b, oracle::produit_scalaire(s, a)));
+         return texte(oracle::difference(b, oracle::multiple(s, a)));
      }},
     {"a*b+c", "abc",
      [](double, complexe a, complexe b, complexe c, complexe) {
@@ -315,7 +315,7 @@ forme const formes[] = {
      }},
     {"re(s*a)-re(b)", "sab",
      [](double s, complexe a, complexe b, complexe, complexe) {
-         return texte(oracle::produit_scalaire(s, a).reel() - b.reel());
+         return texte(oracle::multiple(s, a).reel() - b.reel());
      }},
     {"|a|+|b|", "ab",
      [](double, complexe a, complexe b, complexe, complexe) {
@@ -334,7 +334,7 @@ boucle const boucles[] = {
     {"r=s*x+y",
      [](double s, complexe, complexe const* x, complexe const* y, complexe* r, int n) {
          for (int i = 0; i < n; ++i)
-             r[i] = oracle::somme(oracle::produit_scalaire(s, x[i]), y[i]);
+             r[i] = oracle::somme(oracle::multiple(s, x[i]), y[i]);
      }},
     {"r=a*x+y",
      [](double, complexe a, complexe const* x, complexe const* y, complexe* r, int n) {
@@ -345,7 +345,7 @@ boucle const boucles[] = {
      [](double s, complexe a, complexe const* x, complexe const* y, complexe* r, int n) {
          for (int i = 0; i < n; ++i)
              r[i] = oracle::difference(oracle::somme(y[i], oracle::produit(a, x[i])),
-                                       oracle::produit_scalaire(s, x[i]));
+                                       oracle::multiple(s, x[i]));
      }},
     {"t+=x*y",
      [](double, complexe, complexe const* x, complexe const* y, complexe* r, int n) {
@@ -357,7 +357,7 @@ boucle const boucles[] = {
      [](double s, complexe, complexe const* x, complexe const*, complexe* r, int n) {
          complexe t;
          for (int i = 0; i < n; ++i)
-             r[i] = t = oracle::somme(t, oracle::produit_scalaire(s, x[i]));
+             r[i] = t = oracle::somme(t, oracle::multiple(s, x[i]));
      }},
 };
 

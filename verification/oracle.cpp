@@ -40,7 +40,7 @@ complexe quotient(complexe a, complexe b)
             (fois(b.reel(), a.img()) - fois(a.reel(), b.img())) / d};
 }
 
-complexe produit_scalaire(double s, complexe c) { return {fois(s, c.reel()), fois(s, c.img())}; }
+complexe multiple(double s, complexe c) { return {fois(s, c.reel()), fois(s, c.img())}; }
 
 complexe conjuge(complexe c) { return {c.reel(), -c.img()}; }
 
@@ -137,7 +137,7 @@ poly derivee(poly const& p)
 {
     poly r = zeros(p.degre - 1);
     for (int i = 0; i <= p.degre - 1; ++i)
-        r.coef[i] = produit_scalaire(static_cast<double>(i + 1), p.coef[i + 1]);
+        r.coef[i] = multiple(static_cast<double>(i + 1), p.coef[i + 1]);
     return r;
 }
 
@@ -146,7 +146,7 @@ poly primitive(poly const& p)
     poly r = zeros(p.degre + 1);
     for (int i = 0; i <= p.degre; ++i) {
         double const inverse = 1.0 / (i + 1.0);
-        r.coef[i + 1] = produit_scalaire(inverse, p.coef[i]);
+        r.coef[i + 1] = multiple(inverse, p.coef[i]);
     }
     r.coef[0] = complexe();
     return r;

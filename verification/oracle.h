@@ -78,7 +78,7 @@ complexe somme(complexe a, complexe b);
 complexe difference(complexe a, complexe b);
 complexe produit(complexe a, complexe b);
 complexe quotient(complexe a, complexe b);
-complexe produit_scalaire(double s, complexe c);
+complexe multiple(double s, complexe c);
 complexe conjuge(complexe c);
 double module(complexe c);
 
