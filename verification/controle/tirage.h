@@ -26,10 +26,14 @@ inline std::uint64_t suivant(std::uint64_t& etat)
     return z ^ (z >> 31);
 }
 
-// In [-1, 1), on a grid of 2^-52.
+// In [-1, 1), on a grid of 2^-52: (u - 2^52)·2^-52 for a 52-bit u, the
+// difference taken in integers so that no sum follows the product, which a
+// user's flags could fuse with it (harmless here, every step being exact,
+// but a fused instruction in the check is one too many).
 inline double partie_tiree(std::uint64_t& etat)
 {
-    return static_cast<double>(suivant(etat) >> 12) * 0x1p-52 - 1.0;
+    auto const u = static_cast<std::int64_t>(suivant(etat) >> 12);
+    return static_cast<double>(u - (std::int64_t{1} << 52)) * 0x1p-52;
 }
 
 // Coefficients 0 to degre, the real part drawn before the imaginary one; a
