@@ -86,7 +86,7 @@ struct queue_partagee {
     }
 };
 
-#if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
+#if MATHVALEURS_NOYAUX_VECTORIELS
 
 // Two vectors of points, 2V of them; `combien` (at most 2V) are real, the
 // rest of the lanes run on z = 0 and are dropped.

@@ -15,6 +15,15 @@
 // part is not finite (the maximum alone would miss a NaN). No multiplication,
 // so nothing to fuse.
 
+// Whether the target being compiled takes the kernels' vector code: it needs
+// more than one lane, and lanes of doubles, which Highway's NEON lacks on
+// 32-bit ARM. The one-lane path runs elsewhere, with the same bits. Read
+// where it is used, so once per target.
+#ifndef MATHVALEURS_NOYAUX_VECTORIELS
+#define MATHVALEURS_NOYAUX_VECTORIELS                                                              \
+    (HWY_HAVE_FLOAT64 && HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128)
+#endif
+
 // Per-target include guard, toggled by foreach_target.h.
 #if defined(MATHVALEURS_COMPLEXE_PARCOURS_INL_H_) == defined(HWY_TARGET_TOGGLE)
 #ifdef MATHVALEURS_COMPLEXE_PARCOURS_INL_H_
@@ -45,9 +54,6 @@ enum class etendue_parcours { finitude, tout };
 template <etendue_parcours etendue>
 bilan_parcours parcours_parties(complexe const* c, int n)
 {
-    constexpr bool tout = etendue == etendue_parcours::tout;
-    hn::ScalableTag<double> const d;
-    auto const v = static_cast<std::ptrdiff_t>(hn::Lanes(d));
     // The parts as an array of 2n doubles, read from the address of the
     // first, a standard-layout complexe's real part.
     auto const* const x = reinterpret_cast<double const*>(c);
@@ -56,6 +62,10 @@ bilan_parcours parcours_parties(complexe const* c, int n)
     bool non_finie = false;
     std::uint64_t ou[2] = {0, 0}; // real parts, imaginary parts
     std::ptrdiff_t p = 0;
+#if HWY_HAVE_FLOAT64
+    constexpr bool tout = etendue == etendue_parcours::tout;
+    hn::ScalableTag<double> const d;
+    auto const v = static_cast<std::ptrdiff_t>(hn::Lanes(d));
     if (v >= 2) { // an even number of lanes: lane parity is part parity
         auto m0 = hn::Zero(d), m1 = m0, ou0 = m0, ou1 = m0, nan0 = m0, nan1 = m0;
         if constexpr (!tout) {
@@ -94,6 +104,7 @@ bilan_parcours parcours_parties(complexe const* c, int n)
             }
         }
     }
+#endif
     for (; p < parts; ++p) {
         double const a = std::fabs(x[p]);
         non_finie = non_finie || !std::isfinite(a);

@@ -52,7 +52,7 @@ namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
-#if HWY_TARGET != HWY_SCALAR && HWY_TARGET != HWY_EMU128
+#if MATHVALEURS_NOYAUX_VECTORIELS
 
 // Keeps a loaded vector in its register: the compiler may otherwise fold the
 // load into each instruction that uses it, and load it again there.
