@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -82,7 +83,8 @@ TEST(Anneauquad, SumLeavesTheOperands)
     EXPECT_TRUE(tient(p + q, 4, 4, 0, 9));
 }
 
-// Int components wrap modulo 2^32, long ones modulo 2^64.
+// Int components wrap modulo 2^32, long ones at the width of long (2^64 on
+// 64-bit Linux, 2^32 on 32-bit targets).
 TEST(Anneauquad, IntegerSumsWrap)
 {
     EXPECT_TRUE(
@@ -124,13 +126,27 @@ TEST(Anneauquad, SelfAssignmentKeepsTheValue)
     EXPECT_TRUE(tient(x, 1, -3, 2, 5));
 }
 
+// Long components are narrowed to their low 32 bits first, which on a target
+// whose long has 32 bits leaves them as they are: each width is tested where
+// it is long's (the branch of the other is never instantiated).
+template <class L>
+void longs_vers_rationnels()
+{
+    using limites = std::numeric_limits<L>;
+    if constexpr (limites::digits > 32) {
+        L const deux_32 = L{1} << 32;
+        EXPECT_TRUE(tient(anneauquad<L, 2>(deux_32 + 5, -deux_32 - 1), 5, 1, -1, 1));
+        EXPECT_TRUE(tient(anneauquad<L, 2>(limites::min(), L{INT_MAX} + 1), 0, 1, INT_MIN, 1));
+    } else {
+        EXPECT_TRUE(
+            tient(anneauquad<L, 2>(limites::min(), limites::max()), INT_MIN, 1, INT_MAX, 1));
+    }
+}
+
 TEST(AnneauquadConversion, IntegersToRationals)
 {
     EXPECT_TRUE(tient(anneauquad<int, 2>(3, -4), 3, 1, -4, 1));
-    // Narrowed to the low 32 bits first.
-    anneauquad<long, 2> grand((1L << 32) + 5, -(1L << 32) - 1);
-    EXPECT_TRUE(tient(grand, 5, 1, -1, 1));
-    EXPECT_TRUE(tient(anneauquad<long, 2>(LONG_MIN, 2147483648L), 0, 1, INT_MIN, 1));
+    longs_vers_rationnels<long>();
 }
 
 TEST(AnneauquadConversion, RationalsToIntegersTruncate)

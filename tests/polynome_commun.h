@@ -93,10 +93,13 @@ TYPED_TEST_P(PolynomeCommun, DegreeConstructorZeroes)
 // Exactly at the bound: a count of coefficients that is no int is refused
 // with std::length_error before any array is asked for; one below, the array
 // is asked for (and refused here with std::bad_alloc, so that nothing huge is
-// allocated). A product's degree is the sum of two ints, which would wrap in
-// an int. Operands of huge degree are faked (their array holds one
-// coefficient), built before the count and moved in, never copied: only
-// their degrees are read before the array is asked for.
+// allocated), unless its bytes are more than a size_t holds, as on a 32-bit
+// target: the C++ runtime then refuses the array itself, with
+// std::bad_array_new_length, before asking for memory. A product's degree
+// is the sum of two ints, which would wrap in an int. Operands of huge
+// degree are faked (their array holds one coefficient), built before the
+// count and moved in, never copied: only their degrees are read before the
+// array is asked for.
 TYPED_TEST_P(PolynomeCommun, DegreesWhoseCountIsNoIntAreRefused)
 {
     using P = TypeParam;
@@ -130,7 +133,7 @@ TYPED_TEST_P(PolynomeCommun, DegreesWhoseCountIsNoIntAreRefused)
     for (auto const& t : table) {
         P const a = faux(t.a);
         P b = faux(t.b);
-        bool refuse = false, tente = false;
+        bool refuse = false, tente = false, trop_long = false;
         std::size_t taille = 0;
         {
             allocations_comptees allocations(true);
@@ -138,6 +141,8 @@ TYPED_TEST_P(PolynomeCommun, DegreesWhoseCountIsNoIntAreRefused)
                 (void)t.f(a, std::move(b), t.d);
             } catch (std::length_error const&) {
                 refuse = allocations.nombre() == 0;
+            } catch (std::bad_array_new_length const&) {
+                trop_long = allocations.nombre() == 0;
             } catch (std::bad_alloc const&) {
                 tente = allocations.nombre() == 1;
                 taille = allocations.derniere_taille();
@@ -147,6 +152,9 @@ TYPED_TEST_P(PolynomeCommun, DegreesWhoseCountIsNoIntAreRefused)
                                std::to_string(t.b) + ", d " + std::to_string(t.d);
         if (t.tente == -2) {
             EXPECT_TRUE(refuse) << ou << ": no std::length_error before any allocation";
+        } else if (static_cast<std::size_t>(t.tente) + 1 >
+                   std::numeric_limits<std::size_t>::max() / sizeof(complexe)) {
+            EXPECT_TRUE(trop_long) << ou << ": no std::bad_array_new_length before any allocation";
         } else {
             EXPECT_TRUE(tente) << ou << ": no single allocation tried";
             EXPECT_EQ(taille, (static_cast<std::size_t>(t.tente) + 1) * sizeof(complexe)) << ou;

@@ -185,11 +185,12 @@ TEST(RationnelArithmetique, ArithmeticWrapsModulo2To32)
             for (int n2 : {INT_MIN, -1, 2, INT_MAX})
                 for (int d2 : {INT_MIN, -3, 1, INT_MAX}) {
                     rationnel a = fraction(n1, d1), b = fraction(n2, d2);
-                    entier128 const n1d2 = entier128{n1} * d2, d1n2 = entier128{d1} * n2;
-                    entier128 const d1d2 = entier128{d1} * d2;
+                    std::uint64_t const n1d2 = modulo_64(entier64{n1} * d2);
+                    std::uint64_t const d1n2 = modulo_64(entier64{d1} * n2);
+                    std::uint64_t const d1d2 = modulo_64(entier64{d1} * d2);
                     EXPECT_TRUE(tient(a + b, bas_32(n1d2 + d1n2), bas_32(d1d2)));
                     EXPECT_TRUE(tient(a - b, bas_32(n1d2 - d1n2), bas_32(d1d2)));
-                    EXPECT_TRUE(tient(a * b, bas_32(entier128{n1} * n2), bas_32(d1d2)));
+                    EXPECT_TRUE(tient(a * b, bas_32(modulo_64(entier64{n1} * n2)), bas_32(d1d2)));
                     EXPECT_TRUE(tient(a / b, bas_32(n1d2), bas_32(d1n2)));
                 }
 }
