@@ -15,7 +15,7 @@
 #include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
-#include <mathvaleurs/complexe/noyaux.h>
+#include <mathvaleurs/complexe/noyaux/noyaux.h>
 
 /// \file
 /// What both revisions of polynome share (polynome/polynome.h and
@@ -429,7 +429,7 @@ class polynome_base {
     // themselves (the product at (2, 2) took 1.6 times the plain loop that
     // copies its right operand; the produit_bibliotheque rows (2, 2) to
     // (8, 1) guard it). It is produit_si_fini's own statement, the plain
-    // loop (noyaux.h): for finite coefficients, each coefficient
+    // loop (produit.h): for finite coefficients, each coefficient
     // of r receives a[i]·b[k - i] in ascending i, the pairs with a padding
     // zero left out (the signed-zero padding lemma, noyaux.h). False, r left
     // alone, above produit_en_ligne_max pairs or when a coefficient is not

@@ -19,8 +19,10 @@
 #include "oracle.h"
 #include "points_multiples.h"
 #include "produit_long.h"
-#include <mathvaleurs/complexe/noyaux.h>
-#include <mathvaleurs/complexe/parallele.h>
+#include <mathvaleurs/complexe/noyaux/cible.h>
+#include <mathvaleurs/complexe/noyaux/parallele.h>
+#include <mathvaleurs/complexe/noyaux/produit.h>
+#include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
 #include <mathvaleurs/polynome/polynome.h>
 
 namespace {

@@ -19,7 +19,7 @@
 #include "oracle.h"
 #include "support/bits.h"
 #include "support/speciaux.h"
-#include <mathvaleurs/complexe/parcours-inl.h>
+#include <mathvaleurs/complexe/noyaux/parcours-inl.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {

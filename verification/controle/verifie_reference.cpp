@@ -30,7 +30,7 @@
 #include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
-#include <mathvaleurs/complexe/noyaux.h> // the vector unit the kernels run on
+#include <mathvaleurs/complexe/noyaux/cible.h> // the vector unit the kernels run on
 #ifdef VERIFIE_PONDERES
 #include <mathvaleurs/ponderes/polynome.h>
 #else

@@ -3,11 +3,11 @@
 // themselves: every kernel is compiled for the same targets and picks the
 // same one.
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/cible_noyaux.cpp"
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/noyaux/cible.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
-#include <mathvaleurs/complexe/noyaux.h>
+#include <mathvaleurs/complexe/noyaux/cible.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {

@@ -4,7 +4,7 @@
 // includes itself through foreach_target.h), run on the widest one the
 // processor has, chosen at run time.
 //
-// What the lanes compute is the plain loop produit_boucle (noyaux.h): for
+// What the lanes compute is the plain loop produit_boucle (produit.h): for
 // every i, then every j, r[i + j] = r[i + j] + a[i]·b[j], complexe's product
 // and sum, r starting at 0 + 0i; so each coefficient of r receives its terms
 // in ascending i, as the product's definition orders them.
@@ -37,15 +37,15 @@
 // stack, whatever the degrees; the result is the only allocation.
 #include <algorithm>
 
-#include <mathvaleurs/complexe/noyaux.h>
-#include <mathvaleurs/complexe/parallele.h>
+#include <mathvaleurs/complexe/noyaux/parallele.h>
+#include <mathvaleurs/complexe/noyaux/produit.h>
 
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/produit_noyau.cpp"
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/noyaux/produit.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
-#include <mathvaleurs/complexe/parcours-inl.h>
+#include <mathvaleurs/complexe/noyaux/parcours-inl.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {

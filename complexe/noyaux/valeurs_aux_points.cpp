@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // A polynomial evaluated at many points, one kernel in Highway's dispatch
-// pattern, like the product (produit_noyau.cpp): compiled once per vector
+// pattern, like the product (produit.cpp): compiled once per vector
 // unit, run on the widest one the processor has.
 //
 // What the lanes compute, for each point z, is the plain loop of
@@ -36,15 +36,16 @@
 #include <cstddef>
 #include <optional>
 
-#include <mathvaleurs/complexe/noyaux.h>
-#include <mathvaleurs/complexe/parallele.h>
+#include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
+#include <mathvaleurs/complexe/noyaux/parallele.h>
+#include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
 
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/evaluation_noyau.cpp"
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/noyaux/valeurs_aux_points.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
-#include <mathvaleurs/complexe/parcours-inl.h>
+#include <mathvaleurs/complexe/noyaux/parcours-inl.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {

@@ -2,11 +2,11 @@
 // The pass over a tail of coefficients that the evaluation stop reads
 // (parcours-inl.h), in Highway's dispatch pattern, like the product.
 #undef HWY_TARGET_INCLUDE
-#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/parcours_noyau.cpp"
+#define HWY_TARGET_INCLUDE "mathvaleurs/complexe/noyaux/parcours.cpp"
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
-#include <mathvaleurs/complexe/parcours-inl.h>
+#include <mathvaleurs/complexe/noyaux/parcours-inl.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {

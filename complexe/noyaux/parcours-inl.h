@@ -40,7 +40,7 @@
 
 #include <hwy/highway.h>
 
-#include <mathvaleurs/complexe/noyaux.h>
+#include <mathvaleurs/complexe/noyaux/parcours.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include <mathvaleurs/complexe/noyaux.h>
+#include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
 
 #include <algorithm>
 #include <cmath>

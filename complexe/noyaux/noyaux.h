@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#ifndef MATHVALEURS_COMPLEXE_NOYAUX_NOYAUX_H
+#define MATHVALEURS_COMPLEXE_NOYAUX_NOYAUX_H
+
+// The polynomial kernels: all that the templates of polynome/ and ponderes/
+// call out of line, and the register pin of their evaluation loop. They are
+// compiled beside the complex number, in this folder, so that the one object
+// module the programs link holds them too. Each lies in files of its own:
+//
+//   produit.h, produit.cpp       produit_si_fini, the product on the vector
+//                                unit, and its plain loop
+//   arret_evaluation.h, .cpp     arret_evaluation, the evaluation stop, with
+//                                its proof, and the checkpoints it is asked at
+//   valeurs_aux_points.h, .cpp   the evaluation at many points, on the vector
+//                                unit
+//   parcours.h, parcours.cpp     parcours_complet, one pass over a tail of
+//                                coefficients
+//   parcours-inl.h               that pass, compiled into each target of each
+//                                kernel
+//   cible.h, cible.cpp           cible_des_noyaux, the vector unit they run on
+//   parallele.h                  how a long job is shared among the cores
+//   en_ligne.h, registre.h       inlining, and the register pin
+//
+// The vector kernels follow Highway's dispatch pattern: each is compiled once
+// per vector unit, under one name inside every target's namespace and
+// outside it, and runs on the widest unit the processor has, chosen at run
+// time.
+
+#include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
+#include <mathvaleurs/complexe/noyaux/cible.h>
+#include <mathvaleurs/complexe/noyaux/en_ligne.h>
+#include <mathvaleurs/complexe/noyaux/parcours.h>
+#include <mathvaleurs/complexe/noyaux/produit.h>
+#include <mathvaleurs/complexe/noyaux/registre.h>
+#include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
+
+namespace mathvaleurs_detail {
+
+// lemmas
+//
+// The signed-zero padding lemma. In round-to-nearest, a sum that starts at +0
+// is left as it is by every term that is a signed zero: it is never -0 (x + y
+// is -0 only when both are -0), +0 plus a signed zero is +0, and any other x
+// plus a signed zero is x (a NaN stays a NaN). A product of a finite number and a signed zero is
+// a signed zero. So terms in which a finite coefficient meets a padding zero
+// may be added, or skipped, without changing a bit of the sum. Not so for an
+// infinite or NaN coefficient, whose product with 0 is NaN: whoever relies on
+// the lemma first checks that the coefficients are finite.
+//
+// (The product's symmetries, which let the lanes arrange complexe's product
+// otherwise with its bits, are beside the product, in complexe.h.)
+
+} // namespace mathvaleurs_detail
+
+#endif
