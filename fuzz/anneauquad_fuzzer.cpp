@@ -16,9 +16,14 @@
 
 namespace {
 
-using exact = entier128;
+using exact = entier64; // a sum of two ints, exactly
 
-long bas_long(exact x) { return static_cast<long>(static_cast<unsigned long>(x)); }
+// The sum of two longs as long arithmetic wraps it: modulo 2^N, N the width
+// of long.
+long somme_long(long a, long b)
+{
+    return static_cast<long>(static_cast<unsigned long>(a) + static_cast<unsigned long>(b));
+}
 
 } // namespace
 
@@ -40,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
             long const la = in.lit<long>(), lb = in.lit<long>();
             anneauquad<long, 3> x(la, lb), y(lb, la);
             anneauquad<long, 3> const s = x + y;
-            EXIGE(s.a == bas_long(exact{la} + lb) && s.b == s.a);
+            EXIGE(s.a == somme_long(la, lb) && s.b == s.a);
             anneauquad<long, 2> grand(la, lb);
             anneauquad<rationnel, 2> r = grand;
             EXIGE(r.a.num() == bas_32(la) && r.a.dem() == 1 && r.b.num() == bas_32(lb) &&

@@ -15,7 +15,12 @@
 
 namespace {
 
-using exact = entier128;
+using exact = entier64; // a product of two ints, exactly
+
+// The low 32 bits of a sum or difference of two such products: modulo 2^64,
+// where the exact sum may pass what 64 bits hold.
+int bas_somme(exact a, exact b) { return bas_32(modulo_64(a) + modulo_64(b)); }
+int bas_difference(exact a, exact b) { return bas_32(modulo_64(a) - modulo_64(b)); }
 
 // Through the constructor wherever it returns: a zero denominator given to
 // it ends the process by design.
@@ -43,10 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
             break;
         }
         case 1:
-            EXIGE(tient(x + y, bas_32(exact{xn} * yd + exact{xd} * yn), bas_32(exact{xd} * yd)));
+            EXIGE(tient(x + y, bas_somme(exact{xn} * yd, exact{xd} * yn), bas_32(exact{xd} * yd)));
             break;
         case 2:
-            EXIGE(tient(x - y, bas_32(exact{xn} * yd - exact{xd} * yn), bas_32(exact{xd} * yd)));
+            EXIGE(tient(x - y, bas_difference(exact{xn} * yd, exact{xd} * yn),
+                        bas_32(exact{xd} * yd)));
             break;
         case 3:
             EXIGE(tient(x * y, bas_32(exact{xn} * yn), bas_32(exact{xd} * yd)));
