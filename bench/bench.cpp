@@ -5,11 +5,15 @@
 // where its headers are installed. bench/run turns the output into ratios and
 // a plot.
 #include <benchmark/benchmark.h>
+#include <hwy/targets.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -635,4 +639,27 @@ BENCHMARK(allocations_scalaire_lvalue);
 BENCHMARK(allocations_scalaire_temporaire);
 BENCHMARK(allocations_affectation_temporaire);
 
-BENCHMARK_MAIN();
+// MATHVALEURS_CIBLE=AVX2 (any unit Highway names) keeps the kernels on that
+// unit or a narrower one: a processor with AVX-512 then measures what an
+// AVX2 processor's kernels do, with its own latencies.
+int main(int argc, char** argv)
+{
+    if (char const* voulue = std::getenv("MATHVALEURS_CIBLE")) {
+        bool trouvee = false;
+        for (std::int64_t cible : hwy::SupportedAndGeneratedTargets())
+            if (std::strcmp(hwy::TargetName(cible), voulue) == 0) {
+                hwy::DisableTargets(cible - 1); // every wider unit: a lower bit
+                trouvee = true;
+            }
+        if (!trouvee) {
+            std::fprintf(stderr, "MATHVALEURS_CIBLE=%s: not a unit this processor runs\n", voulue);
+            return 2;
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

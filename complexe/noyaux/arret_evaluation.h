@@ -54,22 +54,30 @@ class arret_evaluation {
     bilan_parcours queue_{}; // the pass over the tail
 };
 
-// The terms premier_arret to n of an evaluation at z, pas_arret at a time,
+// The last term of the batch that begins at term i, of an evaluation of
+// degree n: batches of pas_arret terms from premier_arret on, the last one
+// shorter.
+constexpr int fin_du_lot(int i, int n)
+{
+    return n - i < arret_evaluation::pas_arret ? n : i + arret_evaluation::pas_arret - 1;
+}
+
+// The terms premier_arret to n of an evaluation at z, a batch at a time,
 // arret(i) asked before term i of each batch whether the evaluation ends
-// there: the
-// checkpoints of p(z) (polynome_base.h), which the many-point kernel's lanes
-// share, so that they ask where p(z) does.
+// there: the checkpoints of p(z) (polynome_base.h), which the many-point
+// kernel's lanes share, so that they ask where p(z) does. (The lanes write
+// this loop out: their lambdas, compiled for their vector unit, cannot be
+// inlined into a function compiled for the baseline.)
 template <class Arret, class Termes>
 inline void termes_aux_arrets(int n, Arret arret, Termes termes)
 {
     for (int i = arret_evaluation::premier_arret;;) { // i: the next term
         if (arret(i))
             return;
-        int const fin =
-            n - i < arret_evaluation::pas_arret ? n : i + arret_evaluation::pas_arret - 1;
+        int const fin = fin_du_lot(i, n);
         termes(i, fin);
         if (fin == n)
-            return;
+            return; // n + 1 is not formed: n may be INT_MAX
         i = fin + 1;
     }
 }

@@ -25,6 +25,15 @@ namespace mathvaleurs_detail {
 #define MATHVALEURS_EN_LIGNE
 #endif
 
+// A lambda inlined by both compilers: the vector kernels' lambdas take their
+// vectors by reference, and one left out of line holds them in memory, a
+// store and a load in each chain at every step.
+#if defined(__GNUC__) || defined(__clang__)
+#define MATHVALEURS_LAMBDA_EN_LIGNE __attribute__((always_inline))
+#else
+#define MATHVALEURS_LAMBDA_EN_LIGNE
+#endif
+
 } // namespace mathvaleurs_detail
 
 #endif

@@ -21,13 +21,13 @@
 // file is compiled with -ffp-contract=off -fno-tree-vectorize so that no
 // compiler pass fuses them either.
 //
-// Two vectors of points go side by side: one power is a chain of a product
-// and a sum per term, and two chains fill the multiply and add pipes.
+// Several vectors of points go side by side: one power is a chain of a
+// product and a sum per term, and one chain alone leaves the pipes idle.
 //
 // The stop: at the checkpoints p(z) uses, each lane still running asks its
 // own arret_evaluation, with one pass over the whole tail for all the lanes
 // of the call (a pass over more coefficients than are left bounds them no
-// less). Once every lane has stopped, the pair of vectors ends; a lane whose
+// less). Once every lane has stopped, the pass ends; a lane whose
 // stop can never come (on or outside the circle) makes them run to the end.
 //
 // Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
@@ -37,6 +37,7 @@
 #include <optional>
 
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
+#include <mathvaleurs/complexe/noyaux/en_ligne.h>
 #include <mathvaleurs/complexe/noyaux/parallele.h>
 #include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
 
@@ -89,110 +90,148 @@ struct queue_partagee {
 
 #if MATHVALEURS_NOYAUX_VECTORIELS
 
-// Two vectors of points, 2V of them; `combien` (at most 2V) are real, the
-// rest of the lanes run on z = 0 and are dropped.
+// The vectors of points a pass holds. One power is a chain of a product and a
+// sum each term (5 cycles on Zen 5), against 4 cycles of the two multiply
+// pipes for one vector's 8 products: two vectors side by side left the pipes
+// idle a third of the time on AVX-512 (0.71 cycle a point and term on 8
+// lanes, the limit being 0.5), four fill them (0.51 to 0.56). Four hold 24
+// vectors, which x86's 16 registers below AVX-512 cannot: there three, which
+// spill a little (1.17 to 1.35 cycles on 4 lanes against 1.33 to 1.49 for
+// two, the limit being 1.0; four spill their chains). The points_bibliotheque
+// rows of |z| = 1 guard both.
+#if HWY_ARCH_X86 && HWY_TARGET > HWY_AVX3
+constexpr int vecteurs_voulus = 3;
+#else
+constexpr int vecteurs_voulus = 4;
+#endif
+
+// As many as the widest vectors of the target leave in points_par_passe_max.
 template <class D>
-void deux_vecteurs(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
-                   queue_partagee& tail)
+constexpr int vecteurs_par_passe()
+{
+    constexpr int lanes_max = static_cast<int>(hn::MaxLanes(D()));
+    constexpr int tiennent = static_cast<int>(points_par_passe_max) / lanes_max;
+    static_assert(tiennent >= 2,
+                  "a pass of this target holds more points than the slices are cut for");
+    return vecteurs_voulus < tiennent ? vecteurs_voulus : tiennent;
+}
+
+// One pass: K vectors of points, KV of them; `combien` (at most KV) are real,
+// the rest of the lanes run on z = 0 and are dropped. The vectors are named,
+// not an array, which no sizeless SVE vector may form: `chaque` hands each
+// set of them, and its first point, to what is done to all.
+template <class D>
+void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
+               queue_partagee& tail)
 {
     using V = hn::Vec<D>;
+    constexpr int K = vecteurs_par_passe<D>();
     constexpr int lanes_max = static_cast<int>(hn::MaxLanes(d));
-    static_assert(2 * hn::MaxLanes(D()) <= points_par_passe_max,
-                  "a pass of this target holds more points than the slices are cut for");
     int const nv = static_cast<int>(hn::Lanes(d));
-    HWY_ALIGN double tr[2 * lanes_max], ti[2 * lanes_max];
-    V zr0, zi0, zr1, zi1;
-    if (combien == 2 * nv) {
-        hn::LoadInterleaved2(d, reinterpret_cast<double const*>(z), zr0, zi0);
-        hn::LoadInterleaved2(d, reinterpret_cast<double const*>(z + nv), zr1, zi1);
-    } else {
-        for (int k = 0; k < 2 * nv; ++k) {
+    HWY_ALIGN double tr[K * lanes_max], ti[K * lanes_max];
+    // The parts of z, of the power and of the sum, for each vector of points.
+    V zr0, zi0, pr0, pi0, rr0, ri0, zr1, zi1, pr1, pi1, rr1, ri1;
+    V zr2, zi2, pr2, pi2, rr2, ri2, zr3, zi3, pr3, pi3, rr3, ri3;
+    auto chaque = [&](auto&& f) MATHVALEURS_LAMBDA_EN_LIGNE {
+        f(zr0, zi0, pr0, pi0, rr0, ri0, 0);
+        f(zr1, zi1, pr1, pi1, rr1, ri1, nv);
+        if constexpr (K > 2)
+            f(zr2, zi2, pr2, pi2, rr2, ri2, 2 * nv);
+        if constexpr (K > 3)
+            f(zr3, zi3, pr3, pi3, rr3, ri3, 3 * nv);
+    };
+    if (combien < K * nv) {
+        for (int k = 0; k < K * nv; ++k) {
             tr[k] = k < combien ? z[k].reel() : 0.0;
             ti[k] = k < combien ? z[k].img() : 0.0;
         }
-        zr0 = hn::Load(d, tr);
-        zi0 = hn::Load(d, ti);
-        zr1 = hn::Load(d, tr + nv);
-        zi1 = hn::Load(d, ti + nv);
     }
     // The first term: c[0] times the power 1 + 0i, added to 0 + 0i.
     V const zero = hn::Zero(d);
-    V pr0 = hn::Set(d, 1.0), pi0 = zero, pr1 = pr0, pi1 = zero;
-    V rr0, ri0, rr1, ri1;
-    {
-        V const cr = hn::Set(d, c[0].reel()), ci = hn::Set(d, c[0].img());
-        rr0 = hn::Add(zero, hn::Sub(hn::Mul(cr, pr0), hn::Mul(ci, pi0)));
-        ri0 = hn::Add(zero, hn::Add(hn::Mul(ci, pr0), hn::Mul(cr, pi0)));
-        rr1 = rr0;
-        ri1 = ri0;
-    }
-    auto termes = [&](int debut, int fin) {
-        auto terme = [](V cr, V ci, V zr, V zi, V& pr, V& pi, V& rr, V& ri) {
-            V const npr = hn::Sub(hn::Mul(pr, zr), hn::Mul(pi, zi));
-            pi = hn::Add(hn::Mul(pi, zr), hn::Mul(pr, zi));
-            pr = npr;
-            rr = hn::Add(rr, hn::Sub(hn::Mul(cr, pr), hn::Mul(ci, pi)));
-            ri = hn::Add(ri, hn::Add(hn::Mul(ci, pr), hn::Mul(cr, pi)));
-        };
+    V const cr0 = hn::Set(d, c[0].reel()), ci0 = hn::Set(d, c[0].img());
+    chaque([&](V& zr, V& zi, V& pr, V& pi, V& rr, V& ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+        if (combien == K * nv) {
+            hn::LoadInterleaved2(d, reinterpret_cast<double const*>(z + o), zr, zi);
+        } else {
+            zr = hn::Load(d, tr + o);
+            zi = hn::Load(d, ti + o);
+        }
+        pr = hn::Set(d, 1.0);
+        pi = zero;
+        rr = hn::Add(zero, hn::Sub(hn::Mul(cr0, pr), hn::Mul(ci0, pi)));
+        ri = hn::Add(zero, hn::Add(hn::Mul(ci0, pr), hn::Mul(cr0, pi)));
+    });
+    auto termes = [&](int debut, int fin) MATHVALEURS_LAMBDA_EN_LIGNE {
         for (int i = debut; i <= fin; ++i) {
             V const cr = hn::Set(d, c[i].reel()), ci = hn::Set(d, c[i].img());
-            terme(cr, ci, zr0, zi0, pr0, pi0, rr0, ri0);
-            terme(cr, ci, zr1, zi1, pr1, pi1, rr1, ri1);
+            chaque([&](V zr, V zi, V& pr, V& pi, V& rr, V& ri, int) MATHVALEURS_LAMBDA_EN_LIGNE {
+                V const npr = hn::Sub(hn::Mul(pr, zr), hn::Mul(pi, zi));
+                pi = hn::Add(hn::Mul(pi, zr), hn::Mul(pr, zi));
+                pr = npr;
+                rr = hn::Add(rr, hn::Sub(hn::Mul(cr, pr), hn::Mul(ci, pi)));
+                ri = hn::Add(ri, hn::Add(hn::Mul(ci, pr), hn::Mul(cr, pi)));
+            });
         }
+    };
+    // The sums into tr and ti.
+    auto range_sommes = [&]() MATHVALEURS_LAMBDA_EN_LIGNE {
+        chaque([&](V, V, V, V, V rr, V ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+            hn::Store(rr, d, tr + o);
+            hn::Store(ri, d, ti + o);
+        });
     };
     termes(1, std::min(n, premier_arret - 1));
     if (n >= premier_arret) {
         // One stop decision a lane; the dropped lanes have stopped already.
-        std::optional<arret_evaluation> arrets[2 * lanes_max];
-        bool finis[2 * lanes_max];
+        std::optional<arret_evaluation> arrets[K * lanes_max];
+        bool finis[K * lanes_max];
         int restants = combien;
-        for (int k = 0; k < 2 * nv; ++k) {
+        for (int k = 0; k < K * nv; ++k) {
             finis[k] = k >= combien;
             if (k < combien)
                 arrets[k].emplace(z[k]);
         }
-        HWY_ALIGN double pr[2 * lanes_max], pi[2 * lanes_max];
+        HWY_ALIGN double pr[K * lanes_max], pi[K * lanes_max];
         bool demande = true; // whether asking can still end the run early
-        termes_aux_arrets(
-            n,
-            [&](int) {
-                if (demande) {
-                    hn::Store(rr0, d, tr);
-                    hn::Store(rr1, d, tr + nv);
-                    hn::Store(ri0, d, ti);
-                    hn::Store(ri1, d, ti + nv);
-                    hn::Store(pr0, d, pr);
-                    hn::Store(pr1, d, pr + nv);
-                    hn::Store(pi0, d, pi);
-                    hn::Store(pi1, d, pi + nv);
-                    for (int k = 0; k < 2 * nv && demande; ++k) {
-                        if (finis[k])
-                            continue;
-                        arret_evaluation& a = *arrets[k];
-                        if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
-                                                tail.lit())) {
-                            finis[k] = true;
-                            --restants;
-                        } else if (!a.actif()) {
-                            demande = false; // this lane runs to the end, and so do the others
-                        }
-                    }
-                    if (restants == 0)
-                        return true;
-                }
+        // Whether every lane has stopped, asked before each batch, where p(z) asks.
+        auto arret = [&]() MATHVALEURS_LAMBDA_EN_LIGNE {
+            if (!demande)
                 return false;
-            },
-            termes);
+            range_sommes();
+            chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+                hn::Store(p_r, d, pr + o);
+                hn::Store(p_i, d, pi + o);
+            });
+            for (int k = 0; k < K * nv && demande; ++k) {
+                if (finis[k])
+                    continue;
+                arret_evaluation& a = *arrets[k];
+                if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
+                                        tail.lit())) {
+                    finis[k] = true;
+                    --restants;
+                } else if (!a.actif()) {
+                    demande = false; // this lane runs to the end, and so do the others
+                }
+            }
+            return restants == 0;
+        };
+        // termes_aux_arrets' loop (noyaux.h), written out: its call of a
+        // lambda of this target would keep the lambda out of line.
+        for (int i = premier_arret; !arret();) {
+            int const fin = fin_du_lot(i, n);
+            termes(i, fin);
+            if (fin == n)
+                break;
+            i = fin + 1;
+        }
     }
-    if (combien == 2 * nv) {
-        auto* const w = reinterpret_cast<double*>(v);
-        hn::StoreInterleaved2(rr0, ri0, d, w);
-        hn::StoreInterleaved2(rr1, ri1, d, w + 2 * nv);
+    if (combien == K * nv) {
+        chaque([&](V, V, V, V, V rr, V ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+            hn::StoreInterleaved2(rr, ri, d, reinterpret_cast<double*>(v + o));
+        });
     } else {
-        hn::Store(rr0, d, tr);
-        hn::Store(rr1, d, tr + nv);
-        hn::Store(ri0, d, ti);
-        hn::Store(ri1, d, ti + nv);
+        range_sommes();
         for (int k = 0; k < combien; ++k)
             v[k] = complexe(tr[k], ti[k]);
     }
@@ -207,11 +246,11 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     }
     using D = hn::ScalableTag<double>;
     D const d;
-    auto const par = 2 * hn::Lanes(d);
+    auto const par = static_cast<std::size_t>(vecteurs_par_passe<D>()) * hn::Lanes(d);
     queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
     for (std::size_t k = 0; k < combien; k += par) {
         int const ici = static_cast<int>(std::min(par, combien - k));
-        deux_vecteurs(d, c, n, z + k, ici, v + k, tail);
+        une_passe(d, c, n, z + k, ici, v + k, tail);
     }
 }
 
@@ -231,7 +270,7 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     for (std::size_t k = 0; k < combien; ++k) {
         complexe p(1.0, 0.0);
         complexe r = complexe() + c[0] * p;
-        auto termes = [&](int debut, int fin) {
+        auto termes = [&](int debut, int fin) MATHVALEURS_LAMBDA_EN_LIGNE {
             for (int i = debut; i <= fin; ++i) {
                 p = p * z[k];
                 r = r + c[i] * p;

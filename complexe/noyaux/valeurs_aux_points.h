@@ -19,8 +19,9 @@ MATHVALEURS_EXPORT void valeurs_aux_points(complexe const* c, int n, complexe co
                                            std::size_t combien, complexe* v);
 
 // The most points one pass of valeurs_aux_points holds: two vectors of the
-// widest unit Highway has, 2048-bit SVE and RVV, of 32 doubles each. Each
-// target checks its own vectors against it where it is compiled.
+// widest unit Highway has, 2048-bit SVE and RVV, of 32 doubles each, or four
+// of 512 bits. Each target checks its own pass against it where it is
+// compiled.
 constexpr std::size_t points_par_passe_max = 64;
 
 } // namespace mathvaleurs_detail
