@@ -66,32 +66,57 @@ HWY_INLINE void charge_une_fois(V& x)
 #endif
 }
 
+// fr[p] = fi[p] = 0 for p from debut to fin - 1: whole vectors, then the
+// rest one by one.
+template <class D>
+HWY_INLINE void zeros(D d, int debut, int fin, double* fr, double* fi)
+{
+    int const v = static_cast<int>(hn::Lanes(d));
+    int p = debut;
+    for (; p + v <= fin; p += v) {
+        hn::StoreU(hn::Zero(d), d, fr + p);
+        hn::StoreU(hn::Zero(d), d, fi + p);
+    }
+    for (; p < fin; ++p)
+        fr[p] = fi[p] = 0.0;
+}
+
 // fr[p], fi[p] = the parts of x[u0 + p] for p from 0 to largeur - 1, and 0
-// where u0 + p is outside 0..dernier: a vector de-interleaves what lies
-// inside, a plain loop does the edges.
+// where u0 + p is outside 0..dernier: vectors de-interleave what lies inside
+// and write the zeros on either side, which a window at either end of a
+// pass holds by the hundred; a plain loop does the last few inside.
 template <class D>
 void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* fr, double* fi)
 {
     int const v = static_cast<int>(hn::Lanes(d));
-    int p = 0;
-    for (; p < largeur && u0 + p < 0; ++p)
-        fr[p] = fi[p] = 0.0;
     // In long long: near the end of a product of degree INT_MAX - 1 the
     // window's last index passes INT_MAX.
-    for (; p + v <= largeur && static_cast<long long>(u0) + p + v - 1 <= dernier; p += v) {
+    auto borne = [&](long long p) {
+        return static_cast<int>(std::min<long long>(std::max<long long>(p, 0), largeur));
+    };
+    int const debut = borne(-static_cast<long long>(u0));               // the first p inside
+    int const fin = std::max(debut, borne(dernier - static_cast<long long>(u0) + 1)); // past it
+    zeros(d, 0, debut, fr, fi);
+    int p = debut;
+    for (; p + v <= fin; p += v) {
         hn::Vec<D> re, im;
         hn::LoadInterleaved2(d, reinterpret_cast<double const*>(x + (u0 + p)), re, im);
         hn::StoreU(re, d, fr + p);
         hn::StoreU(im, d, fi + p);
     }
-    for (; p < largeur; ++p) {
-        bool const dedans = static_cast<long long>(u0) + p <= dernier;
-        fr[p] = dedans ? x[u0 + p].reel() : 0.0;
-        fi[p] = dedans ? x[u0 + p].img() : 0.0;
+    for (; p < fin; ++p) {
+        fr[p] = x[u0 + p].reel();
+        fi[p] = x[u0 + p].img();
     }
+    zeros(d, fin, largeur, fr, fi);
 }
 
-constexpr int bloc_t = 128;          // coefficients of S per pass
+// Coefficients of S per pass: each block of r is loaded, and stored, once a
+// pass, and its term loop entered and left once, so longer passes spread
+// that over more terms; the window and S's pass, 19 kilobytes on AVX-512,
+// still lie in the first-level cache (from 128 to 512: 0.293 to 0.283 cycle
+// a multiply-add at (4096, 4096), the produit_bibliotheque rows guard it).
+constexpr int bloc_t = 512;
 constexpr int groupe = 128;          // coefficients of r per window
 constexpr int vecteurs_par_bloc = 4; // a block of r is 4V coefficients, V lanes a vector
 
@@ -299,12 +324,17 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
     }
     int const k_max = std::min(m + n, k_fin);
     brouillon<D> w;
+    // As few passes as hold S, of even lengths: a last pass of a few
+    // coefficients would cost its blocks' loads and stores for as few terms.
     int const passes = s / bloc_t + 1;
+    auto debut_de_passe = [&](int q) {
+        return static_cast<int>(static_cast<long long>(q) * (s + 1LL) / passes);
+    };
     for (int passe = 0; passe < passes; ++passe) {
         // S's coefficients t0 to t1; when S is b, the passes run downwards.
         int const q = s_est_a ? passe : passes - 1 - passe;
-        int const t0 = q * bloc_t;
-        int const t1 = std::min(s, t0 + bloc_t - 1);
+        int const t0 = debut_de_passe(q);
+        int const t1 = debut_de_passe(q + 1) - 1;
         int const fin = std::min(k_max, t1 + l); // the last coefficient of r they reach
         for (int g0 = std::max(t0, k_debut), g1 = 0; g0 <= fin; g0 = g1 + 1) {
             // A window less than a block short of the end takes the end too:
