@@ -191,6 +191,7 @@ void points_bibliotheque(benchmark::State& etat)
     std::vector<complexe> const z = en_complexes(anneau(etat));
     std::vector<complexe> v(z.size());
     points(etat, [&] { p.evalue(z.data(), z.size(), v.data()); });
+    etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
 void points_boucle(benchmark::State& etat)

@@ -23,6 +23,10 @@ CIBLE = [""]
 THREADS = {}
 
 
+REPETITIONS = defaultdict(list)
+UNITES = {}
+
+
 def lire(chemin):
     """The fastest repetition of each benchmark (ns), and its counters."""
     temps = defaultdict(lambda: float("inf"))
@@ -33,6 +37,9 @@ def lire(chemin):
             continue
         nom = b["run_name"]
         temps[nom] = min(temps[nom], b["real_time"])
+        REPETITIONS[nom].append(b["real_time"])
+        if b.get("label"):
+            UNITES[nom] = b["label"]
         if nom == "horloge":
             # One cycle an addition: the fastest run is the clock's period.
             MHZ[0] = max(MHZ[0], b["additions"] / b["real_time"] * 1000)
@@ -49,9 +56,106 @@ def lire(chemin):
 POINTS_CERCLE = [("0.3-0.7i", 0.762), ("-0.61+0.2i", 0.642), ("0.8", 0.8), ("0.6+0.7i", 0.922),
                  ("1", 1.0), ("0.6+0.8i", 1.0), ("-1", 1.0), ("1.01", 1.01), ("1+0.05i", 1.00125)]
 DEGRES_CERCLE = (256, 1024, 4096, 16384)
+points_par_anneau = 1024  # as in bench.cpp
+
+
+def voies(unite):
+    """Doubles a vector of Highway's unit holds, where its name says it."""
+    if unite.startswith(("AVX3", "AVX10")):
+        return 8
+    if unite == "AVX2":
+        return 4
+    if unite.startswith(("SSE", "SSSE3", "NEON", "WASM", "PPC", "Z1")):
+        return 2
+    if unite in ("SCALAR", "EMU128"):
+        return 1
+    return None  # SVE, RVV: the width is the processor's
+
+
+def mediane(nom):
+    r = sorted(REPETITIONS.get(nom, ()))
+    return r[len(r) // 2] if r else None
+
+
+def objectifs(temps):
+    """The kernels' figures against the arithmetic limit of the vector unit
+    that ran them, and the speed-ups against the cores: each with its target
+    and whether it is met. A report, not a test: one run on a shared machine
+    is noisy."""
+    lignes = []
+
+    def ligne(quoi, valeur, cible, mieux="<="):
+        if valeur is None:
+            return
+        tenu = valeur <= cible if mieux == "<=" else valeur >= cible
+        lignes.append((quoi, f"{valeur:.3g}", f"{mieux} {cible:.3g}", "yes" if tenu else "NO"))
+
+    unite = next((u for nom, u in UNITES.items() if nom.startswith(("produit_bibliotheque", "points_bibliotheque"))),
+                 "unknown")
+    v = voies(unite)
+    ghz = MHZ[0] / 1000
+    print(f"vector unit: {unite}, {v or 'unknown'} lanes of double")
+    print(f"clock: {ghz:.2f} GHz, measured by a chain of dependent integer additions" if ghz else
+          "clock: not measured (the horloge row is x86-64 only): no cycles")
+    if v and ghz:
+        # Two multiply pipes as wide as a vector (Zen 3 to 5, and most cores
+        # since): a complex multiply-add is 4 products, a point and term of
+        # the many-point evaluation 8.
+        limite_p, limite_e = 4 / (2 * v), 8 / (2 * v)
+        print(f"arithmetic limit, two multiply pipes of {v} lanes assumed: product {limite_p:.3g} cycle a "
+              f"complex multiply-add (4 products), many points {limite_e:.3g} cycle a point and term (8)")
+        # About 90 % of the limit, as the targets were first stated on 8 and
+        # 4 lanes.
+        cible_p = {8: 0.28, 4: 0.55}.get(v, round(limite_p / 0.9, 2))
+        cible_e = {8: 0.55, 4: 1.1}.get(v, round(limite_e / 0.9, 2))
+        for n in (512, 4096):
+            nom = f"produit_bibliotheque/{n}/{n}"
+            if nom in temps:
+                ligne(f"product ({n}, {n}), one core: cycles a multiply-add", temps[nom] * ghz / (n + 1) ** 2,
+                      cible_p)
+        for n in (64, 512, 4096):
+            nom = f"points_bibliotheque/{n}/1/1"
+            if nom in temps:
+                ligne(f"1024 points, degree {n}, |z| = 1, one core: cycles a point and term",
+                      temps[nom] * ghz / (points_par_anneau * (n + 1)), cible_e)
+    for n in (4, 8, 16, 32):
+        a, b = f"evaluation_bibliotheque/{n}", f"evaluation_horner_std/{n}"
+        if a in temps and b in temps:
+            ligne(f"evaluation, degree {n}: library / Horner std::complex", temps[a] / temps[b], 1.0)
+    cellules = [(temps[f"evaluation_cercle/{n}/{z}"] / temps[f"evaluation_cercle_horner/{n}/{z}"], n, nom_z)
+                for n in DEGRES_CERCLE for z, (nom_z, _) in enumerate(POINTS_CERCLE)
+                if f"evaluation_cercle/{n}/{z}" in temps and f"evaluation_cercle_horner/{n}/{z}" in temps]
+    if cellules:
+        pire, n, nom_z = max(cellules)
+        ligne(f"evaluation, degrees 256 to 16384, worst of {len(cellules)} cells (degree {n} at {nom_z}): "
+              "library / Horner std::complex", pire, 1.0)
+    for n, m in ((2, 2), (4, 4), (8, 1), (1, 8)):
+        a, b = f"produit_bibliotheque/{n}/{m}", f"produit_boucle_copie/{n}/{m}"
+        if a in temps and b in temps:
+            ligne(f"product ({n}, {m}): library / plain loop with a copy", temps[a] / temps[b], 1.1)
+    # The cores on the median of the repetitions, not the fastest: the
+    # fastest of five runs on many cores hides the slow ones.
+    for n in (16384, 32768):
+        un, tous = mediane(f"produit_coeurs/{n}/1"), mediane(f"produit_coeurs/{n}/0")
+        threads = THREADS.get(f"produit_coeurs/{n}/0", 0)
+        if un and tous:
+            ligne(f"product ({n}, {n}): one core / {threads:g} threads, medians", un / tous, 0.75 * threads, ">=")
+    for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
+        un, tous = mediane(f"points_bibliotheque/16384/{anneau}/1"), mediane(f"points_bibliotheque/16384/{anneau}/0")
+        threads = THREADS.get(f"points_bibliotheque/16384/{anneau}/0", 0)
+        if un and tous:
+            ligne(f"1024 points, degree 16384, {nom_a}: one core / {threads:g} threads, medians", un / tous,
+                  0.75 * threads, ">=")
+    if lignes:
+        largeur = max(len(q) for q, _, _, _ in lignes)
+        print(f"{'target':<{largeur}}  value  target   met")
+        for q, v_, c, t in lignes:
+            print(f"{q:<{largeur}}  {v_:>5}  {c:<7}  {t}")
+    print()
 
 
 def rapport(temps, compteurs):
+    objectifs(temps)
     lignes = []
 
     def ratio(quoi, a, b, cible=None, mieux="<="):
@@ -106,12 +210,13 @@ def rapport(temps, compteurs):
             ratio(f"{quoi}: library, one core / Horner std::complex", b, f"points_horner/{n}/{anneau}/1")
             tous = f"points_bibliotheque/{n}/{anneau}/0"
             ratio(f"{quoi}: one core / {THREADS.get(tous, 0):g} threads", b, tous)
-    # Products on one core against every core: at least 0.75 of the thread
-    # count from (16384, 16384) on, and no slower where nothing is shared.
+    # Products on one core against every core, the fastest runs: no slower
+    # where nothing is shared (the targets above take the larger ones on
+    # their medians).
     for n in (512, 1024, 4096, 16384, 32768):
         un, tous = f"produit_coeurs/{n}/1", f"produit_coeurs/{n}/0"
         threads = THREADS.get(tous, 0)
-        cible = 0.75 * threads if n >= 16384 else (0.95 if n <= 512 else None)
+        cible = 0.95 if n <= 512 else None
         ratio(f"product ({n}, {n}): one core / {threads:g} threads", un, tous, cible, ">=")
     ratio("complexe sum / raw doubles", "somme_complexe", "somme_doubles", 1.05)
     ratio("complexe sum / std::complex", "somme_complexe", "somme_std")
