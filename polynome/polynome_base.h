@@ -380,23 +380,40 @@ class polynome_base {
     // would keep a complexe in memory or pack the power's parts into one
     // vector (clang++ did, at 1.3 times the time from degree 512); the
     // evaluation_bibliotheque rows guard it.
+    //
+    // Each turn computes the next term's power before it adds this term:
+    // the power's products are then older than the term's, which become
+    // ready with them, and the processor, oldest first, no longer makes the
+    // chain of powers wait behind the term's products (a multiply, an add
+    // and the bypass between them, 6 cycles a term on Zen 5, took 9 to 10;
+    // the evaluation_bibliotheque rows guard it).
     static somme_partielle ajoute_termes(complexe const* c, int debut, int fin, complexe z,
                                          somme_partielle s)
     {
+        if (debut > fin)
+            return s;
         double const zr = z.reel(), zi = z.img();
-        for (int i = debut; i <= fin; ++i) {
-            double const npr = produit_reel(s.pr, s.pi, zr, zi);
-            s.pi = produit_img(s.pr, s.pi, zr, zi);
-            s.pr = npr;
+        double const pr0 = produit_reel(s.pr, s.pi, zr, zi);
+        s.pi = produit_img(s.pr, s.pi, zr, zi);
+        s.pr = pr0; // the power of term debut
+        for (int i = debut;; ++i) {
+            double qr = s.pr, qi = s.pi; // the power of term i + 1, when there is one
+            if (i < fin) {
+                qr = produit_reel(s.pr, s.pi, zr, zi);
+                qi = produit_img(s.pr, s.pi, zr, zi);
+            }
             double const cr = c[i].reel(), ci = c[i].img();
             s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
             s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
-            en_registre_scalaire(s.pr);
-            en_registre_scalaire(s.pi);
             en_registre_scalaire(s.rr);
             en_registre_scalaire(s.ri);
+            if (i == fin)
+                return s; // fin + 1 is not formed: fin may be INT_MAX
+            s.pr = qr;
+            s.pi = qi;
+            en_registre_scalaire(s.pr);
+            en_registre_scalaire(s.pi);
         }
-        return s;
     }
 
     // The evaluation past premier_arret terms, where it may stop: a state of
