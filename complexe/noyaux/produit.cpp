@@ -94,7 +94,7 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
     auto borne = [&](long long p) {
         return static_cast<int>(std::min<long long>(std::max<long long>(p, 0), largeur));
     };
-    int const debut = borne(-static_cast<long long>(u0));               // the first p inside
+    int const debut = borne(-static_cast<long long>(u0)); // the first p inside
     int const fin = std::max(debut, borne(dernier - static_cast<long long>(u0) + 1)); // past it
     zeros(d, 0, debut, fr, fi);
     int p = debut;
