@@ -270,7 +270,7 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     for (std::size_t k = 0; k < combien; ++k) {
         complexe p(1.0, 0.0);
         complexe r = complexe() + c[0] * p;
-        auto termes = [&](int debut, int fin) MATHVALEURS_LAMBDA_EN_LIGNE {
+        auto termes = [&](int debut, int fin) {
             for (int i = debut; i <= fin; ++i) {
                 p = p * z[k];
                 r = r + c[i] * p;
