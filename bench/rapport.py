@@ -170,10 +170,10 @@ def rapport(temps, compteurs):
 
     for n in (2, 4, 8, 16, 32, 64, 512, 4096):
         e = f"evaluation_bibliotheque/{n}"
-        cible = n == 4096
         ratio(f"evaluation {n}: library / Horner std::complex", e, f"evaluation_horner_std/{n}",
               1.0 if n >= 4 else None)
-        ratio(f"evaluation {n}: oracle / library", f"evaluation_oracle/{n}", e, 1000 if cible else None, ">=")
+        ratio(f"evaluation {n}: oracle / library", f"evaluation_oracle/{n}", e, 1000 if n == 4096 else None,
+              ">=")
     for n in DEGRES_CERCLE:
         for z, (nom_z, module) in enumerate(POINTS_CERCLE):
             cible = 0.3 if module <= 0.8 and n >= 4096 else 1.0
