@@ -114,6 +114,8 @@ TEST(AllocationLongue, EachRefusedAllocationLeavesEverythingAsItWas)
         t.f(e, courte, attendu); // the call that never failed; the pool of threads started
         int refusees = 0;
         for (int rang = 1;; ++rang) {
+            // A snapshot, to see e unchanged after a refusal.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             entrees const avant = e;
             sorties s = temoin(t.valeurs);
             bool echec = false;

@@ -166,7 +166,7 @@ TYPED_TEST_P(PolynomeCommun, CopiesAreDeep)
 {
     using P = TypeParam;
     P source = a<P>();
-    P copie(source);
+    P copie(source); // NOLINT(performance-unnecessary-copy-initialization): the copy under test
     P cible(5);
     cible = source;
     copie.coef[0] = complexe(9, 9);

@@ -360,7 +360,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
                 }
                 // The coefficients of S that reach this block.
                 int const bas = std::max(t0, k0 - l);
-                int const haut = static_cast<int>(std::min<long long>(t1, k0 + bloc - 1LL));
+                auto const haut = static_cast<int>(std::min<long long>(t1, k0 + bloc - 1LL));
                 int const o = k0 - u0;
                 if (s_est_a)
                     termes_du_bloc<1>(d, sc + bas, w.fr + (o - bas), w.fi + (o - bas),
