@@ -66,18 +66,18 @@ HWY_INLINE void charge_une_fois(V& x)
 #endif
 }
 
-// fr[p] = fi[p] = 0 for p from debut to fin - 1: whole vectors, then the
-// rest one by one.
+// fr[p] = fi[p] = 0 for p from p0 to p1 - 1: whole vectors, then the rest
+// one by one.
 template <class D>
-HWY_INLINE void zeros(D d, int debut, int fin, double* fr, double* fi)
+HWY_INLINE void zeros(D d, int p0, int p1, double* fr, double* fi)
 {
     int const v = static_cast<int>(hn::Lanes(d));
-    int p = debut;
-    for (; p + v <= fin; p += v) {
+    int p = p0;
+    for (; p + v <= p1; p += v) {
         hn::StoreU(hn::Zero(d), d, fr + p);
         hn::StoreU(hn::Zero(d), d, fi + p);
     }
-    for (; p < fin; ++p)
+    for (; p < p1; ++p)
         fr[p] = fi[p] = 0.0;
 }
 
@@ -369,7 +369,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
                     termes_du_bloc<-1>(d, sc + haut, w.fr + (o - haut), w.fi + (o - haut),
                                        haut - bas + 1, r0, r1, r2, r3, i0, i1, i2, i3);
                 if (valides == bloc) {
-                    double* const z = reinterpret_cast<double*>(r + k0);
+                    auto* const z = reinterpret_cast<double*>(r + k0);
                     hn::StoreInterleaved2(r0, i0, d, z);
                     hn::StoreInterleaved2(r1, i1, d, z + 2 * v);
                     hn::StoreInterleaved2(r2, i2, d, z + 4 * v);
