@@ -36,6 +36,7 @@
 // Scratch: the window and the staging of one block, a few kilobytes on the
 // stack, whatever the degrees; the result is the only allocation.
 #include <algorithm>
+#include <cassert>
 
 #include <mathvaleurs/complexe/noyaux/parallele.h>
 #include <mathvaleurs/complexe/noyaux/produit.h>
@@ -120,30 +121,36 @@ constexpr int bloc_t = 512;
 constexpr int groupe = 128;          // coefficients of r per window
 constexpr int vecteurs_par_bloc = 4; // a block of r is 4V coefficients, V lanes a vector
 
-// The scratch of one target, on the stack: the window and the staging of one
-// block. Its bound comes from the most lanes this target's vectors can have
-// (up to 32 doubles with 2048-bit SVE, whatever the processor that runs it),
-// and is checked against them where each target is compiled.
-//
-// A window spans g1 - g0 + 1 coefficients of r, at most groupe + bloc - 1 (a
-// window less than a block short of the end takes the end too), plus the
-// t1 - t0 <= bloc_t - 1 of L before them and a block after: its largeur is
-// at most groupe + bloc_t + 2 bloc - 2.
-template <class D>
+// The widest window the passes below form with v lanes a vector. A window
+// spans g1 - g0 + 1 coefficients of r: g1 is g0 + groupe - 1, or fin when
+// that is less than a block further, so at most groupe + bloc - 1; then the
+// t1 - t0 coefficients of L before them, at most bloc_t - 1 since a pass
+// holds at most bloc_t coefficients of S (passes = s / bloc_t + 1, so
+// s + 1 <= passes · bloc_t); then a block after them.
+constexpr int largeur_max(int v)
+{
+    int const bloc = vecteurs_par_bloc * v;
+    return (groupe + bloc - 1) + (bloc_t - 1) + bloc;
+}
+
+// The scratch of one target, on the stack, of a fixed size for every target:
+// the window and the staging of one block. Each target checks, where it is
+// compiled, that the most lanes its vectors can have (up to 32 doubles with
+// 2048-bit SVE, whatever the processor that runs it) stay within it.
 struct brouillon {
-    static constexpr int lanes_max = static_cast<int>(hn::MaxLanes(D()));
-    static constexpr int bloc_max = vecteurs_par_bloc * lanes_max;
-    static constexpr int fenetre = groupe + bloc_t + 2 * bloc_max;
-    static_assert(bloc_max >= vecteurs_par_bloc * lanes_max,
-                  "a block's staging must hold the widest block of this target");
-    static_assert(fenetre >= groupe + bloc_t + 2 * (vecteurs_par_bloc * lanes_max) - 2,
-                  "the window must hold the widest window of this target");
+    static constexpr int fenetre = 1024; // doubles a part
+    static constexpr int bloc_max = 128; // doubles a part: 4 vectors of 2048 bits
 
     HWY_ALIGN double fr[fenetre];
     HWY_ALIGN double fi[fenetre];
     HWY_ALIGN double tr[bloc_max];
     HWY_ALIGN double ti[bloc_max];
 };
+constexpr int lanes_max = static_cast<int>(hn::MaxLanes(hn::ScalableTag<double>()));
+static_assert(largeur_max(lanes_max) <= brouillon::fenetre,
+              "this target's widest window passes the scratch");
+static_assert(vecteurs_par_bloc * lanes_max <= brouillon::bloc_max,
+              "this target's widest block passes the scratch");
 
 // Four vectors from, or to, p, p + V, p + 2V and p + 3V. The sums of a block
 // are eight vectors that the caller holds, named, so that they live in
@@ -222,7 +229,6 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
 {
     using V = hn::Vec<D>;
     constexpr int s = N - 1;
-    constexpr int lanes_max = static_cast<int>(hn::MaxLanes(d));
     constexpr int pas_max = 2 * lanes_max; // a step's complex numbers, at most
     int const v = static_cast<int>(hn::Lanes(d));
     int const pas = 2 * v; // 4 vectors of V/2 complex numbers
@@ -323,7 +329,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
         }
     }
     int const k_max = std::min(m + n, k_fin);
-    brouillon<D> w;
+    brouillon w;
     // As few passes as hold S, of even lengths: a last pass of a few
     // coefficients would cost its blocks' loads and stores for as few terms.
     int const passes = s / bloc_t + 1;
@@ -345,6 +351,7 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
             // The window: L's coefficients g0 - t1 on, zero outside 0..l.
             int const u0 = g0 - t1;
             int const largeur = g1 - g0 + 1 + (t1 - t0) + bloc;
+            assert(largeur <= largeur_max(v));
             remplit(d, lc, l, u0, largeur, w.fr, w.fi);
             // No index past g1 is formed: g1 may be INT_MAX - 1.
             for (int k0 = g0; k0 <= g1; k0 = g1 - k0 < bloc ? g1 + 1 : k0 + bloc) {
