@@ -150,8 +150,7 @@ class polynome_base {
         if (n < 0)
             return complexe();
         complexe const* const c = lus();
-        complexe const r0 = complexe() + c[0] * complexe(1.0, 0.0);
-        somme_partielle const depart{1.0, 0.0, r0.reel(), r0.img()};
+        somme_partielle const depart = premier_terme(c[0]);
         if (n < premier_arret)
             return ajoute_termes(c, 1, n, z, depart).somme();
         return evaluation_longue(c, n, z, depart);
@@ -360,62 +359,6 @@ class polynome_base {
     complexe lu(int i) const { return coef && i <= degre ? coef[i] : complexe(); }
 
   private:
-    // The evaluation's running state: the last power of z and the sum so
-    // far, in plain doubles, handed in and out by value. Held in complexe
-    // objects passed by reference, g++ kept them in memory and reloaded them
-    // at every term, a store-to-load delay on the chain of dependent
-    // products (degree 8 took 2.3 times Horner's time; the
-    // evaluation_bibliotheque rows at degrees 2 to 32 guard it).
-    struct somme_partielle {
-        double pr, pi; // the power of z of the last term added
-        double rr, ri; // the sum of the terms added
-        complexe puissance() const { return complexe(pr, pi); }
-        complexe somme() const { return complexe(rr, ri); }
-    };
-
-    // Terms debut to fin of the evaluation: puissance = puissance·z, then
-    // r = r + c[i]·puissance, with complexe's product and sum. The power and
-    // the sum are kept in plain doubles, the same operations in the same
-    // order, and the power and the sum pinned in registers, where a vectoriser
-    // would keep a complexe in memory or pack the power's parts into one
-    // vector (clang++ did, at 1.3 times the time from degree 512); the
-    // evaluation_bibliotheque rows guard it.
-    //
-    // Each turn computes the next term's power before it adds this term:
-    // the power's products are then older than the term's, which become
-    // ready with them, and the processor, oldest first, no longer makes the
-    // chain of powers wait behind the term's products (a multiply, an add
-    // and the bypass between them, 6 cycles a term on Zen 5, took 9 to 10;
-    // the evaluation_bibliotheque rows guard it).
-    static somme_partielle ajoute_termes(complexe const* c, int debut, int fin, complexe z,
-                                         somme_partielle s)
-    {
-        if (debut > fin)
-            return s;
-        double const zr = z.reel(), zi = z.img();
-        double const pr0 = produit_reel(s.pr, s.pi, zr, zi);
-        s.pi = produit_img(s.pr, s.pi, zr, zi);
-        s.pr = pr0; // the power of term debut
-        for (int i = debut;; ++i) {
-            double qr = s.pr, qi = s.pi; // the power of term i + 1, when there is one
-            if (i < fin) {
-                qr = produit_reel(s.pr, s.pi, zr, zi);
-                qi = produit_img(s.pr, s.pi, zr, zi);
-            }
-            double const cr = c[i].reel(), ci = c[i].img();
-            s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
-            s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
-            en_registre_scalaire(s.rr);
-            en_registre_scalaire(s.ri);
-            if (i == fin)
-                return s; // fin + 1 is not formed: fin may be INT_MAX
-            s.pr = qr;
-            s.pi = qi;
-            en_registre_scalaire(s.pr);
-            en_registre_scalaire(s.pi);
-        }
-    }
-
     // The evaluation past premier_arret terms, where it may stop: a state of
     // its own, never inlined. Inlined, g++ gave its state and the short
     // evaluation's one stack slot, live across the call to the stop, and
@@ -427,17 +370,14 @@ class polynome_base {
     MATHVALEURS_HORS_LIGNE static complexe evaluation_longue(complexe const* c, int n, complexe z,
                                                              somme_partielle s)
     {
-        int const premiers = premier_arret - 1;
-        s = ajoute_termes(c, 1, premiers, z, s);
         arret_evaluation arret(z);
-        termes_aux_arrets(
-            n,
-            [&](int i) {
-                return arret.actif() &&
-                       arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1);
-            },
-            [&](int debut, int fin) { s = ajoute_termes(c, debut, fin, z, s); });
-        return s.somme();
+        return termes_arretes(c, n, z, s,
+                              [&](somme_partielle const& t, int i) {
+                                  return arret.actif() &&
+                                         arret.reste_negligeable(t.somme(), t.puissance(), c + i,
+                                                                 n - i + 1);
+                              })
+            .somme();
     }
 
     // The product of operands with few coefficients, here in the header:

@@ -11,6 +11,8 @@
 //                                unit, and its plain loop
 //   arret_evaluation.h, .cpp     arret_evaluation, the evaluation stop, with
 //                                its proof, and the checkpoints it is asked at
+//   termes_evaluation.h          the evaluation's plain loop, and its stop
+//                                at the checkpoints
 //   valeurs_aux_points.h, .cpp   the evaluation at many points, on the vector
 //                                unit
 //   parcours.h, parcours.cpp     parcours_complet, one pass over a tail of
@@ -32,6 +34,7 @@
 #include <mathvaleurs/complexe/noyaux/parcours.h>
 #include <mathvaleurs/complexe/noyaux/produit.h>
 #include <mathvaleurs/complexe/noyaux/registre.h>
+#include <mathvaleurs/complexe/noyaux/termes_evaluation.h>
 #include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
 
 namespace mathvaleurs_detail {

@@ -3,10 +3,10 @@
 // pattern, like the product (produit.cpp): compiled once per vector
 // unit, run on the widest one the processor has.
 //
-// What the lanes compute, for each point z, is the plain loop of
-// valeur_scalaire below: r = 0 + c[0]·(1 + 0i), then for i from 1 to n the
+// What the lanes compute, for each point z, is the evaluation's plain loop
+// (termes_evaluation.h): r = 0 + c[0]·(1 + 0i), then for i from 1 to n the
 // power p = p·z and r = r + c[i]·p, with complexe's product and sum. That is
-// polynome_base's evaluation p(z) without its stop; the stop is exact (the
+// p(z) without its stop; the stop is exact (the
 // proof is beside arret_evaluation, in arret_evaluation.cpp), so the full sum and the
 // stopped one have the same bits, and a lane may stop where p(z) would, later,
 // or never.
@@ -39,6 +39,7 @@
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
 #include <mathvaleurs/complexe/noyaux/en_ligne.h>
 #include <mathvaleurs/complexe/noyaux/parallele.h>
+#include <mathvaleurs/complexe/noyaux/termes_evaluation.h>
 #include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
 
 #undef HWY_TARGET_INCLUDE
@@ -52,22 +53,6 @@ HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
-
-// The statement of what the lanes compute, and the one-lane targets' loop
-// where no stop can come.
-inline complexe valeur_scalaire(complexe const* c, int n, complexe z)
-{
-    complexe r;
-    if (n < 0)
-        return r;
-    complexe p(1.0, 0.0);
-    r = r + c[0] * p;
-    for (int i = 1; i <= n; ++i) {
-        p = p * z;
-        r = r + c[i] * p;
-    }
-    return r;
-}
 
 constexpr int premier_arret = arret_evaluation::premier_arret;
 
@@ -256,32 +241,26 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
 
 #else
 
-// One lane: valeur_scalaire's loop, with p(z)'s stop, asked at the same
-// checkpoints as the lanes ask theirs.
+// One lane: p(z)'s own loop and stop, at each point.
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v, bilan_parcours const* lue)
 {
-    if (n < premier_arret) {
-        for (std::size_t k = 0; k < combien; ++k)
-            v[k] = valeur_scalaire(c, n, z[k]);
+    if (n < 0) {
+        std::fill(v, v + combien, complexe());
         return;
     }
     queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
     for (std::size_t k = 0; k < combien; ++k) {
-        complexe p(1.0, 0.0);
-        complexe r = complexe() + c[0] * p;
-        auto termes = [&](int debut, int fin) {
-            for (int i = debut; i <= fin; ++i) {
-                p = p * z[k];
-                r = r + c[i] * p;
-            }
-        };
-        termes(1, premier_arret - 1);
+        somme_partielle const depart = premier_terme(c[0]);
+        if (n < premier_arret) {
+            v[k] = ajoute_termes(c, 1, n, z[k], depart).somme();
+            continue;
+        }
         arret_evaluation arret(z[k]);
-        termes_aux_arrets(
-            n, [&](int) { return arret.actif() && arret.reste_negligeable(r, p, tail.lit()); },
-            termes);
-        v[k] = r;
+        v[k] = termes_arretes(c, n, z[k], depart, [&](somme_partielle const& s, int) {
+                   return arret.actif() &&
+                          arret.reste_negligeable(s.somme(), s.puissance(), tail.lit());
+               }).somme();
     }
 }
 
