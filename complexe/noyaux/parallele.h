@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#ifndef MATHVALEURS_COMPLEXE_PARALLELE_H
-#define MATHVALEURS_COMPLEXE_PARALLELE_H
+#ifndef MATHVALEURS_COMPLEXE_NOYAUX_PARALLELE_H
+#define MATHVALEURS_COMPLEXE_NOYAUX_PARALLELE_H
 
 // How the vector kernels share a long job among the cores: in tasks of
 // oneTBB's, whose pool belongs to TBB and to the program, never to the
@@ -46,6 +46,15 @@ inline int taches_utiles(long long termes)
     (void)termes;
     return 1;
 #endif
+}
+
+// a / b rounded up, for a >= 0 and b > 0: the length of slices that cover a
+// in b of them, or the number of slices of length b that cover a, with no
+// a + b - 1 formed that could pass the type's range.
+template <class T>
+constexpr T par_exces(T a, T b)
+{
+    return a / b + (a % b != 0);
 }
 
 // f(0), ..., f(taches - 1), in any order and on any thread.

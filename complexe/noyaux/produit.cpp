@@ -453,7 +453,8 @@ static int debut_de_tranche(int m, int n, int taches, int t)
     if (t >= taches)
         return k_fin;
     long long const part = (m + 1LL) * (n + 1LL) / taches * t;
-    long long bas = 0, haut = (k_fin + 127LL) / 128; // windows: W(bas·128) < part <= W(haut·128)
+    // Windows: W(bas·128) < part <= W(haut·128).
+    long long bas = 0, haut = par_exces<long long>(k_fin, 128);
     while (bas < haut) {
         long long const milieu = (bas + haut) / 2;
         if (termes_avant(m, n, std::min<long long>(milieu * 128, k_fin)) >= part)

@@ -298,10 +298,9 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     // taches slices or fewer cover the points however few they are (more
     // tasks than points, at a high degree).
     std::size_t const passe = points_par_passe_max;
-    std::size_t const par_tache = combien / static_cast<std::size_t>(taches) +
-                                  (combien % static_cast<std::size_t>(taches) != 0);
-    std::size_t const tranche = (par_tache / passe + (par_tache % passe != 0)) * passe;
-    en_parallele(static_cast<int>((combien + tranche - 1) / tranche), [=, &queue](int t) {
+    std::size_t const tranche =
+        par_exces(par_exces(combien, static_cast<std::size_t>(taches)), passe) * passe;
+    en_parallele(static_cast<int>(par_exces(combien, tranche)), [=, &queue](int t) {
         std::size_t const debut = static_cast<std::size_t>(t) * tranche;
         HWY_DYNAMIC_DISPATCH(valeurs_aux_points)
         (c, n, z + debut, std::min(tranche, combien - debut), v + debut, &queue);
