@@ -160,11 +160,7 @@ TEST_P(ChaqueCible, FewPointsAtHighDegrees)
     std::vector<complexe> attendu;
     for (auto const& t : table) {
         if (t.degre != p.degre || !p.coef) {
-            p = P(t.degre);
-            for (int i = 0; i <= t.degre; ++i) {
-                double const re = h.uniforme(1.0);
-                p.coef[i] = complexe(re, h.uniforme(1.0));
-            }
+            p = tire<P>(h, t.degre);
             attendu.clear();
         }
         auto const n = static_cast<std::size_t>(t.points);
