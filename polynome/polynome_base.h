@@ -272,11 +272,16 @@ class polynome_base {
 
     /// The polynomial whose coefficients are the conjugates of these
     /// (complexe::conjuge()).
+    //
+    // From the coefficients as read, which hold every i up to the degree
+    // read, rather than lu(i) and its test for each: clang++ 19 for SVE
+    // (Debian 13) never ends vectorising a negation behind that test.
     P conjuge() const
     {
         P r(degre_lu());
+        complexe const* const c = lus();
         for (int i = 0; i <= r.degre; ++i)
-            r.coef[i] = lu(i).conjuge();
+            r.coef[i] = c[i].conjuge();
         return r;
     }
 
