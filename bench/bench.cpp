@@ -17,6 +17,7 @@
 #include <iterator>
 #include <optional>
 #include <random>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -234,16 +235,42 @@ void anneaux_et_degres_un_coeur(benchmark::internal::Benchmark* b)
 // The clock the products run at, for their cycles per multiply-add: a chain
 // of dependent integer additions takes one cycle each, whereas the frequency
 // the benchmark library reports is the nominal one, which turbo exceeds.
+void chaine_d_additions(long additions)
+{
+    unsigned long x = 0;
+    for (long i = 0; i < additions / 4; ++i)
+        __asm__ volatile("add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0" : "+r"(x));
+    benchmark::DoNotOptimize(x);
+}
+
 constexpr int additions = 4000;
 void horloge(benchmark::State& etat)
 {
-    for (auto _ : etat) {
-        unsigned long x = 0;
-        for (int i = 0; i < additions / 4; ++i)
-            __asm__ volatile("add $1, %0\n\tadd $1, %0\n\tadd $1, %0\n\tadd $1, %0" : "+r"(x));
-        benchmark::DoNotOptimize(x);
-    }
+    for (auto _ : etat)
+        chaine_d_additions(additions);
     etat.counters["additions"] = additions;
+}
+
+// The clock with every core busy, which the speed-ups on all cores meet: a
+// processor lowers it as more cores run (the turbo of one core is not that
+// of all). A chain a thread, as many threads as the cores' rows run, long
+// enough that starting them is lost in it.
+constexpr long additions_coeurs = 1L << 24;
+void horloge_coeurs(benchmark::State& etat)
+{
+    int threads = 1;
+#ifdef MATHVALEURS_AVEC_TBB
+    threads = tbb::info::default_concurrency();
+#endif
+    for (auto _ : etat) {
+        std::vector<std::thread> t;
+        for (int k = 0; k < threads; ++k)
+            t.emplace_back(chaine_d_additions, additions_coeurs);
+        for (auto& x : t)
+            x.join();
+    }
+    etat.counters["additions"] = static_cast<double>(additions_coeurs);
+    etat.counters["threads"] = threads;
 }
 #endif
 
@@ -595,6 +622,7 @@ BENCHMARK(points_horner)->Apply(anneaux_et_degres_un_coeur);
         ->Args({512, 512})
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 BENCHMARK(horloge);
+BENCHMARK(horloge_coeurs)->UseRealTime()->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK(produit_bibliotheque)->DEGRES_PRODUIT->Args({4096, 4096});
 BENCHMARK(produit_oracle)->DEGRES_PRODUIT;

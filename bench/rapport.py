@@ -19,6 +19,7 @@ import matplotlib.pyplot as plt  # noqa: E402
 
 
 MHZ = [0.0]
+MHZ_COEURS = [0.0]
 CIBLE = [""]
 THREADS = {}
 
@@ -43,6 +44,9 @@ def lire(chemin):
         if nom == "horloge":
             # One cycle an addition: the fastest run is the clock's period.
             MHZ[0] = max(MHZ[0], b["additions"] / b["real_time"] * 1000)
+        if nom == "horloge_coeurs":
+            # The same chain on every core at once, in milliseconds.
+            MHZ_COEURS[0] = max(MHZ_COEURS[0], b["additions"] / (b["real_time"] * 1e6) * 1000)
         if "allocations" in b:
             compteurs[nom] = b["allocations"]
         if "threads" in b:
@@ -134,18 +138,31 @@ def objectifs(temps):
         if a in temps and b in temps:
             ligne(f"product ({n}, {m}): library / plain loop with a copy", temps[a] / temps[b], 1.1)
     # The cores on the median of the repetitions, not the fastest: the
-    # fastest of five runs on many cores hides the slow ones.
+    # fastest of five runs on many cores hides the slow ones. With every core
+    # busy the clock is lower: the speed-up the clocks allow is the threads
+    # times their ratio, and each speed-up is given against it too.
+    threads_h = THREADS.get("horloge_coeurs", 0)
+    plafond = threads_h * MHZ_COEURS[0] / MHZ[0] if MHZ[0] and MHZ_COEURS[0] else None
+    if plafond:
+        print(f"clock with {threads_h:g} cores busy: {MHZ_COEURS[0] / 1000:.2f} GHz, so at most "
+              f"{plafond:.3g} times one core's speed on them")
     for n in (16384, 32768):
         un, tous = mediane(f"produit_coeurs/{n}/1"), mediane(f"produit_coeurs/{n}/0")
         threads = THREADS.get(f"produit_coeurs/{n}/0", 0)
         if un and tous:
             ligne(f"product ({n}, {n}): one core / {threads:g} threads, medians", un / tous, 0.75 * threads, ">=")
+            if plafond:
+                ligne(f"product ({n}, {n}): the same, against what the clocks allow", un / tous / plafond, 0.75,
+                      ">=")
     for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
         un, tous = mediane(f"points_bibliotheque/16384/{anneau}/1"), mediane(f"points_bibliotheque/16384/{anneau}/0")
         threads = THREADS.get(f"points_bibliotheque/16384/{anneau}/0", 0)
         if un and tous:
             ligne(f"1024 points, degree 16384, {nom_a}: one core / {threads:g} threads, medians", un / tous,
                   0.75 * threads, ">=")
+            if plafond:
+                ligne(f"1024 points, degree 16384, {nom_a}: the same, against what the clocks allow",
+                      un / tous / plafond, 0.75, ">=")
     if lignes:
         largeur = max(len(q) for q, _, _, _ in lignes)
         print(f"{'target':<{largeur}}  value  target   met")
@@ -257,24 +274,35 @@ def habille(axe, taille, **reglages):
     axe.legend(fontsize=taille)
 
 
-def courbes(temps, image):
-    fig, (ev, pr, ce, pts) = plt.subplots(1, 4, figsize=(21, 4.5))
+def machine(donnees):
+    """The machine and the build, for the figure's caption: the processor as
+    the system names it, the vector unit the kernels ran on, the clock
+    measured, and the compiler and build bench/run gives as context."""
+    contexte = donnees.get("context", {})
+    processeur = "unknown processor"
+    try:
+        with open("/proc/cpuinfo") as f:
+            champs = {c.strip(): v.strip() for c, v in (ligne.split(":", 1) for ligne in f if ":" in ligne)}
+        processeur = champs.get("model name", processeur)
+        if "cpu family" in champs:
+            processeur += f" (family {champs['cpu family']}, {contexte.get('num_cpus', '?')} cores)"
+    except OSError:
+        pass
+    unite = next((u for nom, u in UNITES.items() if nom.startswith("produit_bibliotheque")), "unknown")
+    horloge = f", clock {MHZ[0] / 1000:.2f} GHz measured" if MHZ[0] else ""
+    construction = ", ".join(x for x in (contexte.get("compilateur"), contexte.get("construction")) if x)
+    return (f"{processeur}; kernels on {unite}{horloge}; {construction or 'build not named'}; "
+            "fastest of the repetitions, cores on their medians")
+
+
+def courbes(temps, donnees, image):
+    fig, ((ev, ce, pts), (pr, co, cy)) = plt.subplots(2, 3, figsize=(18, 9.5))
     for nom, etiquette in (("evaluation_bibliotheque", "this library"), ("evaluation_oracle", "literal algorithm"),
                            ("evaluation_horner_std", "Horner, std::complex")):
         n = [d for d in (8, 64, 512, 4096) if f"{nom}/{d}" in temps]
         ev.plot(n, [temps[f"{nom}/{d}"] for d in n], marker="o", label=etiquette)
-    habille(ev, 8, xscale="log", yscale="log", xlabel="degree", ylabel="ns per evaluation", title="Evaluation")
-    # One colour a peer: solid for (n, n), dashed for (n, 1).
-    for couleur, (nom, etiquette) in enumerate((("produit_bibliotheque", "this library"),
-                                                 ("produit_oracle", "literal algorithm"),
-                                                 ("produit_boucle_std", "plain loop, std::complex"),
-                                                 ("produit_boost", "Boost.Math"))):
-        for m, style in ((None, "-"), (1, "--")):
-            n = [d for d in (8, 64, 512) if f"{nom}/{d}/{m or d}" in temps]
-            if n:
-                pr.plot(n, [temps[f"{nom}/{d}/{m or d}"] for d in n], style, marker="o", color=f"C{couleur}",
-                        label=f"{etiquette}, (n, {'n' if m is None else 1})")
-    habille(pr, 7, xscale="log", yscale="log", xlabel="n", ylabel="ns per product", title="Product")
+    habille(ev, 8, xscale="log", yscale="log", xlabel="degree", ylabel="ns per evaluation",
+            title="Evaluation at one point")
     for z, (nom_z, module) in enumerate(POINTS_CERCLE):
         n = [d for d in DEGRES_CERCLE if f"evaluation_cercle/{d}/{z}" in temps]
         if n:
@@ -285,25 +313,76 @@ def courbes(temps, image):
     if ce.lines:
         ce.axhline(1.0, color="grey", linewidth=0.8)
         ce.axhline(0.3, color="grey", linewidth=0.8, linestyle="--")
-    # 1024 points at once against a loop of p(z), one core and all cores.
+    # 1024 points at once, on one core, against a loop of p(z) and a loop of
+    # Horner's scheme.
     degres = (8, 64, 512, 4096, 16384)
     for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
-        for coeurs, style in ((1, "-"), (0, "--")):
-            n = [d for d in degres if f"points_bibliotheque/{d}/{anneau}/{coeurs}" in temps
-                 and f"points_boucle/{d}/{anneau}/1" in temps]
+        for pair, style, etiquette in (("points_boucle", "-", "loop of p(z)"),
+                                       ("points_horner", "--", "loop of Horner, std::complex")):
+            n = [d for d in degres if f"points_bibliotheque/{d}/{anneau}/1" in temps
+                 and f"{pair}/{d}/{anneau}/1" in temps]
             if n:
-                tous = THREADS.get(f"points_bibliotheque/{n[0]}/{anneau}/0", 0)
-                pts.plot(n, [temps[f"points_bibliotheque/{d}/{anneau}/{coeurs}"] / temps[f"points_boucle/{d}/{anneau}/1"]
-                             for d in n], style, marker="o", color=f"C{anneau}",
-                         label=f"{nom_a}, {'one core' if coeurs else f'{tous:g} threads'}")
-    habille(pts, 7, xscale="log", yscale="log", xlabel="degree", ylabel="many points / loop of p(z)",
+                pts.plot(n, [temps[f"points_bibliotheque/{d}/{anneau}/1"] / temps[f"{pair}/{d}/{anneau}/1"]
+                             for d in n], style, marker="o", color=f"C{anneau}", label=f"{nom_a}, / {etiquette}")
+    habille(pts, 7, xscale="log", yscale="log", xlabel="degree", ylabel="many points, one core / peer",
             title="Evaluation at 1024 points at once")
-    fig.tight_layout()
-    fig.savefig(image, dpi=110)
+    if pts.lines:
+        pts.axhline(1.0, color="grey", linewidth=0.8)
+    # One colour a peer: solid for (n, n), dashed for (n, 1).
+    for couleur, (nom, etiquette) in enumerate((("produit_bibliotheque", "this library"),
+                                                 ("produit_oracle", "literal algorithm"),
+                                                 ("produit_boucle_std", "plain loop, std::complex"),
+                                                 ("produit_boost", "Boost.Math"))):
+        for m, style in ((None, "-"), (1, "--")):
+            n = [d for d in (8, 64, 512) if f"{nom}/{d}/{m or d}" in temps]
+            if n:
+                pr.plot(n, [temps[f"{nom}/{d}/{m or d}"] for d in n], style, marker="o", color=f"C{couleur}",
+                        label=f"{etiquette}, (n, {'n' if m is None else 1})")
+    habille(pr, 7, xscale="log", yscale="log", xlabel="n", ylabel="ns per product", title="Product, one core")
+    # The cores: one core's time over all cores', on the medians.
+    threads = 0
+    n = [d for d in (512, 1024, 4096, 16384, 32768) if mediane(f"produit_coeurs/{d}/1") and
+         mediane(f"produit_coeurs/{d}/0")]
+    if n:
+        threads = THREADS.get(f"produit_coeurs/{n[0]}/0", 0)
+        co.plot(n, [mediane(f"produit_coeurs/{d}/1") / mediane(f"produit_coeurs/{d}/0") for d in n], marker="o",
+                color="C0", label="product (n, n)")
+    for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
+        n = [d for d in degres if mediane(f"points_bibliotheque/{d}/{anneau}/1") and
+             mediane(f"points_bibliotheque/{d}/{anneau}/0")]
+        if n:
+            threads = threads or THREADS.get(f"points_bibliotheque/{n[0]}/{anneau}/0", 0)
+            co.plot(n, [mediane(f"points_bibliotheque/{d}/{anneau}/1") / mediane(f"points_bibliotheque/{d}/{anneau}/0")
+                        for d in n], "--", marker="o", color=f"C{anneau + 1}", label=f"1024 points, {nom_a}")
+    habille(co, 7, xscale="log", xlabel="n, or degree", ylabel="one core / all cores, medians",
+            title=f"Speed-up on {threads:g} threads")
+    if co.lines and threads:
+        co.axhline(threads, color="grey", linewidth=0.8)
+        co.axhline(0.75 * threads, color="grey", linewidth=0.8, linestyle="--")
+    # The kernels' cycles against the arithmetic limit of their unit.
+    v = voies(next((u for nom, u in UNITES.items() if nom.startswith("produit_bibliotheque")), ""))
+    ghz = MHZ[0] / 1000
+    if ghz:
+        n = [d for d in (8, 64, 512, 4096) if f"produit_bibliotheque/{d}/{d}" in temps]
+        cy.plot(n, [temps[f"produit_bibliotheque/{d}/{d}"] * ghz / (d + 1) ** 2 for d in n], marker="o",
+                color="C0", label="product (n, n): cycles a complex multiply-add")
+        for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
+            n = [d for d in degres if f"points_bibliotheque/{d}/{anneau}/1" in temps]
+            cy.plot(n, [temps[f"points_bibliotheque/{d}/{anneau}/1"] * ghz / (points_par_anneau * (d + 1)) for d in n],
+                    "--", marker="o", color=f"C{anneau + 1}",
+                    label=f"1024 points, {nom_a}: cycles a point and term")
+        if v:
+            cy.axhline(4 / (2 * v), color="C0", linewidth=0.8, linestyle=":", label="limit, product")
+            cy.axhline(8 / (2 * v), color="C2", linewidth=0.8, linestyle=":", label="limit, many points")
+    habille(cy, 7, xscale="log", yscale="log", xlabel="n, or degree", ylabel="cycles, one core",
+            title=f"Kernels against the limit of {v or '?'} lanes")
+    fig.text(0.5, 0.005, machine(donnees), ha="center", va="bottom", fontsize=9)
+    fig.tight_layout(rect=(0, 0.025, 1, 1))
+    fig.savefig(image, dpi=100)
 
 
 if __name__ == "__main__":
     t, c = lire(sys.argv[1])
     rapport(t, c)
-    courbes(t, sys.argv[2] if len(sys.argv) > 2
+    courbes(t, json.load(open(sys.argv[1])), sys.argv[2] if len(sys.argv) > 2
             else os.path.join(os.path.dirname(sys.argv[1]), "cout.png"))
