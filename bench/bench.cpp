@@ -300,6 +300,39 @@ void produit_coeurs(benchmark::State& etat)
         benchmark::DoNotOptimize(p * q);
 }
 
+// The same square product on as many threads at once as the cores' rows
+// use, each product alone on its thread (TBB capped to one): what every core
+// gives when nothing is shared, which bounds the speed-ups of produit_coeurs
+// from above on this machine, its clock and its neighbours included. Several
+// products a thread, so that starting the threads and the first touch of
+// each result are lost in them.
+constexpr int produits_par_thread = 4;
+void produit_coeurs_separes(benchmark::State& etat)
+{
+    int const n = static_cast<int>(etat.range(0));
+    poly const p = en_polynome(tirage(n, 2));
+    poly const q = en_polynome(tirage(n, 3));
+    int threads = 1;
+#ifdef MATHVALEURS_AVEC_TBB
+    threads = tbb::info::default_concurrency();
+#endif
+    coeurs const c(etat, true);
+    std::vector<poly> r(static_cast<std::size_t>(threads));
+    for (auto _ : etat) {
+        std::vector<std::thread> t;
+        for (auto& x : r)
+            t.emplace_back([&p, &q, &x] {
+                for (int k = 0; k < produits_par_thread; ++k)
+                    x = p * q;
+            });
+        for (auto& x : t)
+            x.join();
+        benchmark::ClobberMemory();
+    }
+    etat.counters["threads"] = threads;
+    etat.counters["produits"] = produits_par_thread;
+}
+
 void produit_oracle(benchmark::State& etat)
 {
     oracle::poly const p = oracle::depuis(en_polynome(tirage(static_cast<int>(etat.range(0)), 2)));
@@ -629,6 +662,7 @@ BENCHMARK(produit_oracle)->DEGRES_PRODUIT;
 BENCHMARK(produit_coeurs)
     ->ArgsProduct({{512, 1024, 4096, 16384, 32768}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(produit_coeurs_separes)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT->Args({4096, 4096});
 BENCHMARK(produit_boucle_copie)->DEGRES_PRODUIT;
 #ifdef MATHVALEURS_BOOST

@@ -22,6 +22,7 @@ MHZ = [0.0]
 MHZ_COEURS = [0.0]
 CIBLE = [""]
 THREADS = {}
+PRODUITS = {}
 
 
 REPETITIONS = defaultdict(list)
@@ -44,13 +45,15 @@ def lire(chemin):
         if nom == "horloge":
             # One cycle an addition: the fastest run is the clock's period.
             MHZ[0] = max(MHZ[0], b["additions"] / b["real_time"] * 1000)
-        if nom == "horloge_coeurs":
+        if nom == "horloge_coeurs/real_time":
             # The same chain on every core at once, in milliseconds.
             MHZ_COEURS[0] = max(MHZ_COEURS[0], b["additions"] / (b["real_time"] * 1e6) * 1000)
         if "allocations" in b:
             compteurs[nom] = b["allocations"]
         if "threads" in b:
             THREADS[nom] = b["threads"]
+        if "produits" in b:
+            PRODUITS[nom] = b["produits"]
         if nom.startswith("produit_bibliotheque") and b.get("label"):
             CIBLE[0] = b["label"]
     return temps, compteurs
@@ -141,18 +144,27 @@ def objectifs(temps):
     # fastest of five runs on many cores hides the slow ones. With every core
     # busy the clock is lower: the speed-up the clocks allow is the threads
     # times their ratio, and each speed-up is given against it too.
-    threads_h = THREADS.get("horloge_coeurs", 0)
-    plafond = threads_h * MHZ_COEURS[0] / MHZ[0] if MHZ[0] and MHZ_COEURS[0] else None
-    if plafond:
+    threads_h = THREADS.get("horloge_coeurs/real_time", 0)
+    if MHZ[0] and MHZ_COEURS[0]:
         print(f"clock with {threads_h:g} cores busy: {MHZ_COEURS[0] / 1000:.2f} GHz, so at most "
-              f"{plafond:.3g} times one core's speed on them")
+              f"{threads_h * MHZ_COEURS[0] / MHZ[0]:.3g} times one core's speed on them")
+    # What every core gives at once when nothing is shared: the same product,
+    # small enough for each core's own caches, alone on each thread, against
+    # one product on one core.
+    plafond = None
+    seul, separes = mediane("produit_coeurs/4096/1"), mediane("produit_coeurs_separes/4096/real_time")
+    if seul and separes:
+        threads_s = THREADS.get("produit_coeurs_separes/4096/real_time", 0)
+        plafond = threads_s * PRODUITS.get("produit_coeurs_separes/4096/real_time", 1) * seul / separes
+        print(f"the product (4096, 4096) alone on each of {threads_s:g} threads at once: {plafond:.3g} times "
+              "one core's throughput, what all the cores give here when nothing is shared")
     for n in (16384, 32768):
         un, tous = mediane(f"produit_coeurs/{n}/1"), mediane(f"produit_coeurs/{n}/0")
         threads = THREADS.get(f"produit_coeurs/{n}/0", 0)
         if un and tous:
             ligne(f"product ({n}, {n}): one core / {threads:g} threads, medians", un / tous, 0.75 * threads, ">=")
             if plafond:
-                ligne(f"product ({n}, {n}): the same, against what the clocks allow", un / tous / plafond, 0.75,
+                ligne(f"product ({n}, {n}): the same, against what all the cores give", un / tous / plafond, 0.75,
                       ">=")
     for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
         un, tous = mediane(f"points_bibliotheque/16384/{anneau}/1"), mediane(f"points_bibliotheque/16384/{anneau}/0")
@@ -161,7 +173,7 @@ def objectifs(temps):
             ligne(f"1024 points, degree 16384, {nom_a}: one core / {threads:g} threads, medians", un / tous,
                   0.75 * threads, ">=")
             if plafond:
-                ligne(f"1024 points, degree 16384, {nom_a}: the same, against what the clocks allow",
+                ligne(f"1024 points, degree 16384, {nom_a}: the same, against what all the cores give",
                       un / tous / plafond, 0.75, ">=")
     if lignes:
         largeur = max(len(q) for q, _, _, _ in lignes)
