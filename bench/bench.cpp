@@ -154,13 +154,34 @@ std::vector<complexe> en_complexes(std::vector<cplx> const& z)
 
 // One core, or every core TBB offers; the count is reported as the row's
 // "threads".
+// The threads the rows of all cores run on: TBB's, or one without it.
+int threads_des_coeurs()
+{
+#ifdef MATHVALEURS_AVEC_TBB
+    return tbb::info::default_concurrency();
+#else
+    return 1;
+#endif
+}
+
+// f(0), ..., f(threads - 1), each on a thread of its own, all at once.
+template <class F>
+void sur_chaque_thread(int threads, F const& f)
+{
+    std::vector<std::thread> t;
+    for (int k = 0; k < threads; ++k)
+        t.emplace_back(f, k);
+    for (auto& x : t)
+        x.join();
+}
+
 class coeurs {
   public:
     coeurs(benchmark::State& etat, bool un_seul)
     {
         int threads = 1;
 #ifdef MATHVALEURS_AVEC_TBB
-        threads = un_seul ? 1 : tbb::info::default_concurrency();
+        threads = un_seul ? 1 : threads_des_coeurs();
         plafond_.emplace(tbb::global_control::max_allowed_parallelism,
                          static_cast<std::size_t>(threads));
 #else
@@ -232,9 +253,6 @@ void anneaux_et_degres_un_coeur(benchmark::internal::Benchmark* b)
 // products, of degrees (n, n) and (n, 1)
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-// The clock the products run at, for their cycles per multiply-add: a chain
-// of dependent integer additions takes one cycle each, whereas the frequency
-// the benchmark library reports is the nominal one, which turbo exceeds.
 void chaine_d_additions(long additions)
 {
     unsigned long x = 0;
@@ -243,6 +261,9 @@ void chaine_d_additions(long additions)
     benchmark::DoNotOptimize(x);
 }
 
+// The clock the products run at, for their cycles per multiply-add: a chain
+// of dependent integer additions takes one cycle each, whereas the frequency
+// the benchmark library reports is the nominal one, which turbo exceeds.
 constexpr int additions = 4000;
 void horloge(benchmark::State& etat)
 {
@@ -258,17 +279,9 @@ void horloge(benchmark::State& etat)
 constexpr long additions_coeurs = 1L << 24;
 void horloge_coeurs(benchmark::State& etat)
 {
-    int threads = 1;
-#ifdef MATHVALEURS_AVEC_TBB
-    threads = tbb::info::default_concurrency();
-#endif
-    for (auto _ : etat) {
-        std::vector<std::thread> t;
-        for (int k = 0; k < threads; ++k)
-            t.emplace_back(chaine_d_additions, additions_coeurs);
-        for (auto& x : t)
-            x.join();
-    }
+    int const threads = threads_des_coeurs();
+    for (auto _ : etat)
+        sur_chaque_thread(threads, [](int) { chaine_d_additions(additions_coeurs); });
     etat.counters["additions"] = static_cast<double>(additions_coeurs);
     etat.counters["threads"] = threads;
 }
@@ -312,21 +325,14 @@ void produit_coeurs_separes(benchmark::State& etat)
     int const n = static_cast<int>(etat.range(0));
     poly const p = en_polynome(tirage(n, 2));
     poly const q = en_polynome(tirage(n, 3));
-    int threads = 1;
-#ifdef MATHVALEURS_AVEC_TBB
-    threads = tbb::info::default_concurrency();
-#endif
+    int const threads = threads_des_coeurs();
     coeurs const c(etat, true);
     std::vector<poly> r(static_cast<std::size_t>(threads));
     for (auto _ : etat) {
-        std::vector<std::thread> t;
-        for (auto& x : r)
-            t.emplace_back([&p, &q, &x] {
-                for (int k = 0; k < produits_par_thread; ++k)
-                    x = p * q;
-            });
-        for (auto& x : t)
-            x.join();
+        sur_chaque_thread(threads, [&](int k) {
+            for (int i = 0; i < produits_par_thread; ++i)
+                r[static_cast<std::size_t>(k)] = p * q;
+        });
         benchmark::ClobberMemory();
     }
     etat.counters["threads"] = threads;
