@@ -66,6 +66,12 @@ DEGRES_CERCLE = (256, 1024, 4096, 16384)
 points_par_anneau = 1024  # as in bench.cpp
 
 
+def unite_des_noyaux():
+    """The vector unit the kernels ran on, as their rows' labels name it."""
+    return next((u for nom, u in UNITES.items() if nom.startswith(("produit_bibliotheque", "points_bibliotheque"))),
+                "unknown")
+
+
 def voies(unite):
     """Doubles a vector of Highway's unit holds, where its name says it."""
     if unite.startswith(("AVX3", "AVX10")):
@@ -97,8 +103,7 @@ def objectifs(temps):
         tenu = valeur <= cible if mieux == "<=" else valeur >= cible
         lignes.append((quoi, f"{valeur:.3g}", f"{mieux} {cible:.3g}", "yes" if tenu else "NO"))
 
-    unite = next((u for nom, u in UNITES.items() if nom.startswith(("produit_bibliotheque", "points_bibliotheque"))),
-                 "unknown")
+    unite = unite_des_noyaux()
     v = voies(unite)
     ghz = MHZ[0] / 1000
     print(f"vector unit: {unite}, {v or 'unknown'} lanes of double")
@@ -300,7 +305,7 @@ def machine(donnees):
             processeur += f" (family {champs['cpu family']}, {contexte.get('num_cpus', '?')} cores)"
     except OSError:
         pass
-    unite = next((u for nom, u in UNITES.items() if nom.startswith("produit_bibliotheque")), "unknown")
+    unite = unite_des_noyaux()
     horloge = f", clock {MHZ[0] / 1000:.2f} GHz measured" if MHZ[0] else ""
     construction = ", ".join(x for x in (contexte.get("compilateur"), contexte.get("construction")) if x)
     return (f"{processeur}; kernels on {unite}{horloge}; {construction or 'build not named'}; "
@@ -372,7 +377,7 @@ def courbes(temps, donnees, image):
         co.axhline(threads, color="grey", linewidth=0.8)
         co.axhline(0.75 * threads, color="grey", linewidth=0.8, linestyle="--")
     # The kernels' cycles against the arithmetic limit of their unit.
-    v = voies(next((u for nom, u in UNITES.items() if nom.startswith("produit_bibliotheque")), ""))
+    v = voies(unite_des_noyaux())
     ghz = MHZ[0] / 1000
     if ghz:
         n = [d for d in (8, 64, 512, 4096) if f"produit_bibliotheque/{d}/{d}" in temps]
