@@ -46,6 +46,15 @@ HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
+#if HWY_HAVE_FLOAT64
+// The kernels' vectors of doubles: a whole register on every unit up to
+// 2048 bits (AVX-512's 8 lanes, SVE's 2 to 32: the same type as
+// ScalableTag there), and at most 32 lanes on RISC-V's vector extension,
+// whose registers Highway allows up to 65536 bits: the kernels' scratch
+// is sized for 32 lanes, a few kilobytes on the stack.
+using doubles_noyau = hn::CappedTag<double, 32>;
+#endif
+
 // What a pass computes: everything, for the evaluation stop, or only
 // non_finie, for the product's check of its operands, which needs nothing
 // else: half the work per part, and four parts in flight a lane.
@@ -64,7 +73,7 @@ bilan_parcours parcours_parties(complexe const* c, int n)
     std::ptrdiff_t p = 0;
 #if HWY_HAVE_FLOAT64
     constexpr bool tout = etendue == etendue_parcours::tout;
-    hn::ScalableTag<double> const d;
+    doubles_noyau const d;
     auto const v = static_cast<std::ptrdiff_t>(hn::Lanes(d));
     if (v >= 2) { // an even number of lanes: lane parity is part parity
         auto m0 = hn::Zero(d), m1 = m0, ou0 = m0, ou1 = m0, nan0 = m0, nan1 = m0;

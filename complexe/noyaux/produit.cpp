@@ -146,7 +146,7 @@ struct brouillon {
     HWY_ALIGN double tr[bloc_max];
     HWY_ALIGN double ti[bloc_max];
 };
-constexpr int lanes_max = static_cast<int>(hn::MaxLanes(hn::ScalableTag<double>()));
+constexpr int lanes_max = static_cast<int>(hn::MaxLanes(doubles_noyau()));
 static_assert(largeur_max(lanes_max) <= brouillon::fenetre,
               "this target's widest window passes the scratch");
 static_assert(vecteurs_par_bloc * lanes_max <= brouillon::bloc_max,
@@ -305,7 +305,7 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
 void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, complexe* r, int k_debut,
                        int k_fin)
 {
-    using D = hn::ScalableTag<double>;
+    using D = doubles_noyau;
     D const d;
     int const v = static_cast<int>(hn::Lanes(d));
     int const bloc = vecteurs_par_bloc * v; // coefficients of r held in the accumulators

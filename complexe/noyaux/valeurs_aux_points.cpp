@@ -229,7 +229,7 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
         std::fill(v, v + combien, complexe());
         return;
     }
-    using D = hn::ScalableTag<double>;
+    using D = doubles_noyau;
     D const d;
     auto const par = static_cast<std::size_t>(vecteurs_par_passe<D>()) * hn::Lanes(d);
     queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
