@@ -222,6 +222,13 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
     }
 }
 
+// The points a pass of this target takes.
+std::size_t points_d_une_passe()
+{
+    return static_cast<std::size_t>(vecteurs_par_passe<doubles_noyau>()) *
+           hn::Lanes(doubles_noyau());
+}
+
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v, bilan_parcours const* lue)
 {
@@ -242,6 +249,8 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
 #else
 
 // One lane: p(z)'s own loop and stop, at each point.
+std::size_t points_d_une_passe() { return 1; }
+
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v, bilan_parcours const* lue)
 {
@@ -272,6 +281,7 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace mathvaleurs_detail {
 
+HWY_EXPORT(points_d_une_passe);
 HWY_EXPORT(valeurs_aux_points);
 
 // Many points are cut into slices, one task each (parallele.h): each value is
@@ -293,11 +303,14 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     constexpr int premier = arret_evaluation::premier_arret;
     bilan_parcours const queue =
         n >= premier ? parcours_complet(c + premier, n - premier + 1) : bilan_parcours{};
-    // Slices of whole passes of the widest unit, so that no unit's pass is
-    // cut short inside the job: each slice at least one, rounded up, so that
+    // Slices of whole passes of the unit that runs, so that only the job's
+    // last pass is cut short: each slice at least one, rounded up, so that
     // taches slices or fewer cover the points however few they are (more
-    // tasks than points, at a high degree).
-    std::size_t const passe = points_par_passe_max;
+    // tasks than points, at a high degree). A unit's own pass, not the
+    // widest one's, since the slices are few when the degree is high: 1024
+    // points make 32 slices of AVX-512's 32 points, 3 rounds on 15 threads,
+    // where 16 slices of 64 made 2 rounds of twice the work.
+    std::size_t const passe = HWY_DYNAMIC_DISPATCH(points_d_une_passe)();
     std::size_t const tranche =
         par_exces(par_exces(combien, static_cast<std::size_t>(taches)), passe) * passe;
     en_parallele(static_cast<int>(par_exces(combien, tranche)), [=, &queue](int t) {
