@@ -104,13 +104,15 @@ constexpr int vecteurs_par_passe()
 // One pass: K vectors of points, KV of them; `combien` (at most KV) are real,
 // the rest of the lanes run on z = 0 and are dropped. The vectors are named,
 // not an array, which no sizeless SVE vector may form: `chaque` hands each
-// set of them, and its first point, to what is done to all.
-template <class D>
+// set of them, and its first point, to what is done to all. K is at most
+// vecteurs_par_passe: fewer for the last points of a slice, which would
+// otherwise pay for a whole pass.
+template <int K, class D>
 void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
                queue_partagee& tail)
 {
+    static_assert(K >= 1 && K <= vecteurs_par_passe<D>() && K <= 4, "the pass names 4 vectors");
     using V = hn::Vec<D>;
-    constexpr int K = vecteurs_par_passe<D>();
     constexpr int lanes_max = static_cast<int>(hn::MaxLanes(d));
     int const nv = static_cast<int>(hn::Lanes(d));
     HWY_ALIGN double tr[K * lanes_max], ti[K * lanes_max];
@@ -119,7 +121,8 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
     V zr2, zi2, pr2, pi2, rr2, ri2, zr3, zi3, pr3, pi3, rr3, ri3;
     auto chaque = [&](auto&& f) MATHVALEURS_LAMBDA_EN_LIGNE {
         f(zr0, zi0, pr0, pi0, rr0, ri0, 0);
-        f(zr1, zi1, pr1, pi1, rr1, ri1, nv);
+        if constexpr (K > 1)
+            f(zr1, zi1, pr1, pi1, rr1, ri1, nv);
         if constexpr (K > 2)
             f(zr2, zi2, pr2, pi2, rr2, ri2, 2 * nv);
         if constexpr (K > 3)
@@ -222,11 +225,23 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
     }
 }
 
-// The points a pass of this target takes.
+// A pass of the fewest vectors, K at most, that hold `combien` points.
+template <int K, class D>
+void passe_courte(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
+                  queue_partagee& tail)
+{
+    if constexpr (K > 1) {
+        if (combien <= (K - 1) * static_cast<int>(hn::Lanes(d)))
+            return passe_courte<K - 1>(d, c, n, z, combien, v, tail);
+    }
+    une_passe<K>(d, c, n, z, combien, v, tail);
+}
+
+// The points a vector, and a whole pass, of this target take.
+std::size_t points_d_un_vecteur() { return hn::Lanes(doubles_noyau()); }
 std::size_t points_d_une_passe()
 {
-    return static_cast<std::size_t>(vecteurs_par_passe<doubles_noyau>()) *
-           hn::Lanes(doubles_noyau());
+    return static_cast<std::size_t>(vecteurs_par_passe<doubles_noyau>()) * points_d_un_vecteur();
 }
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
@@ -238,17 +253,17 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     }
     using D = doubles_noyau;
     D const d;
-    auto const par = static_cast<std::size_t>(vecteurs_par_passe<D>()) * hn::Lanes(d);
+    constexpr int K = vecteurs_par_passe<D>();
+    std::size_t const par = K * hn::Lanes(d);
     queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
-    for (std::size_t k = 0; k < combien; k += par) {
-        int const ici = static_cast<int>(std::min(par, combien - k));
-        une_passe(d, c, n, z + k, ici, v + k, tail);
-    }
+    for (std::size_t k = 0; k < combien; k += par)
+        passe_courte<K>(d, c, n, z + k, static_cast<int>(std::min(par, combien - k)), v + k, tail);
 }
 
 #else
 
 // One lane: p(z)'s own loop and stop, at each point.
+std::size_t points_d_un_vecteur() { return 1; }
 std::size_t points_d_une_passe() { return 1; }
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
@@ -281,6 +296,7 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace mathvaleurs_detail {
 
+HWY_EXPORT(points_d_un_vecteur);
 HWY_EXPORT(points_d_une_passe);
 HWY_EXPORT(valeurs_aux_points);
 
@@ -303,16 +319,25 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     constexpr int premier = arret_evaluation::premier_arret;
     bilan_parcours const queue =
         n >= premier ? parcours_complet(c + premier, n - premier + 1) : bilan_parcours{};
-    // Slices of whole passes of the unit that runs, so that only the job's
-    // last pass is cut short: each slice at least one, rounded up, so that
-    // taches slices or fewer cover the points however few they are (more
-    // tasks than points, at a high degree). A unit's own pass, not the
-    // widest one's, since the slices are few when the degree is high: 1024
-    // points make 32 slices of AVX-512's 32 points, 3 rounds on 15 threads,
-    // where 16 slices of 64 made 2 rounds of twice the work.
+    // Slices of whole passes of the unit that runs, so that only a slice's
+    // last pass is cut short. Where the points make fewer passes than there
+    // are tasks, a slice a core instead (no more of them than tasks), of
+    // whole vectors, as even as they go: the job is then a round or two of
+    // passes, and a thread that took one pass more than the others would
+    // bound it (1024 points, AVX-512's passes of 32 and 15 threads: 15
+    // slices of 72 points, two passes and one of a vector each, against 3
+    // rounds of one pass). Either way taches slices or fewer cover the
+    // points however few they are, each of at least one point (more tasks
+    // than points, at a high degree).
     std::size_t const passe = HWY_DYNAMIC_DISPATCH(points_d_une_passe)();
-    std::size_t const tranche =
-        par_exces(par_exces(combien, static_cast<std::size_t>(taches)), passe) * passe;
+    std::size_t tranche = par_exces(combien, static_cast<std::size_t>(taches));
+    if (tranche >= passe) {
+        tranche = par_exces(tranche, passe) * passe;
+    } else {
+        std::size_t const vecteur = HWY_DYNAMIC_DISPATCH(points_d_un_vecteur)();
+        auto const tranches = static_cast<std::size_t>(std::min(taches, coeurs_permis()));
+        tranche = par_exces(par_exces(combien, vecteur), tranches) * vecteur;
+    }
     en_parallele(static_cast<int>(par_exces(combien, tranche)), [=, &queue](int t) {
         std::size_t const debut = static_cast<std::size_t>(t) * tranche;
         HWY_DYNAMIC_DISPATCH(valeurs_aux_points)
