@@ -79,16 +79,13 @@ struct queue_partagee {
 // sum each term (5 cycles on Zen 5), against 4 cycles of the two multiply
 // pipes for one vector's 8 products: two vectors side by side left the pipes
 // idle a third of the time on AVX-512 (0.71 cycle a point and term on 8
-// lanes, the limit being 0.5), four fill them (0.51 to 0.56). Four hold 24
-// vectors, which x86's 16 registers below AVX-512 cannot: there three, which
-// spill a little (1.17 to 1.35 cycles on 4 lanes against 1.33 to 1.49 for
-// two, the limit being 1.0; four spill their chains). The points_bibliotheque
-// rows of |z| = 1 guard both.
-#if HWY_ARCH_X86 && HWY_TARGET > HWY_AVX3
-constexpr int vecteurs_voulus = 3;
-#else
+// lanes, the limit being 0.5), four fill them (0.51 to 0.56). Below AVX-512,
+// x86's 16 registers cannot hold four vectors' 24 parts and the compilers
+// spill some, yet four still beat three there (AVX2 kept on Zen 5, degree
+// 4096: g++ 1.06 to 1.13 cycles against 1.14 to 1.22, clang++ 1.17 against
+// 1.33, the limit being 1.0; SSE4: 5 % faster). The points_bibliotheque
+// rows of |z| = 1 guard it.
 constexpr int vecteurs_voulus = 4;
-#endif
 
 // As many as the widest vectors of the target leave in points_par_passe_max.
 template <class D>
