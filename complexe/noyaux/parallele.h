@@ -26,19 +26,6 @@ namespace mathvaleurs_detail {
 // above what starting a task costs.
 constexpr long long termes_par_tache = 1LL << 18;
 
-// The threads a job may run on: those of the caller's arena, under the
-// caller's cap.
-inline int coeurs_permis()
-{
-#ifdef MATHVALEURS_AVEC_TBB
-    return static_cast<int>(std::min<std::size_t>(
-        static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()),
-        tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism)));
-#else
-    return 1;
-#endif
-}
-
 // How many tasks a job of `termes` multiply-adds is worth: one below two
 // tasks' worth or when one core is allowed, and otherwise sixteen a core, so
 // that cores that finish early, or run slower, take over the rest: the last
@@ -46,12 +33,19 @@ inline int coeurs_permis()
 // 15 cores to about 9 (the produit_coeurs rows guard it).
 inline int taches_utiles(long long termes)
 {
+#ifdef MATHVALEURS_AVEC_TBB
     if (termes < 2 * termes_par_tache)
         return 1;
-    auto const coeurs = static_cast<long long>(coeurs_permis());
+    auto const coeurs = static_cast<long long>(std::min<std::size_t>(
+        static_cast<std::size_t>(tbb::this_task_arena::max_concurrency()),
+        tbb::global_control::active_value(tbb::global_control::max_allowed_parallelism)));
     if (coeurs <= 1)
         return 1;
     return static_cast<int>(std::min(termes / termes_par_tache, 16 * coeurs));
+#else
+    (void)termes;
+    return 1;
+#endif
 }
 
 // a / b rounded up, for a >= 0 and b > 0: the length of slices that cover a

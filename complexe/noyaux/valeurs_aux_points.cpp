@@ -234,11 +234,11 @@ void passe_courte(D d, complexe const* c, int n, complexe const* z, int combien,
     une_passe<K>(d, c, n, z, combien, v, tail);
 }
 
-// The points a vector, and a whole pass, of this target take.
-std::size_t points_d_un_vecteur() { return hn::Lanes(doubles_noyau()); }
+// The points a whole pass of this target takes.
 std::size_t points_d_une_passe()
 {
-    return static_cast<std::size_t>(vecteurs_par_passe<doubles_noyau>()) * points_d_un_vecteur();
+    return static_cast<std::size_t>(vecteurs_par_passe<doubles_noyau>()) *
+           hn::Lanes(doubles_noyau());
 }
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
@@ -260,7 +260,6 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
 #else
 
 // One lane: p(z)'s own loop and stop, at each point.
-std::size_t points_d_un_vecteur() { return 1; }
 std::size_t points_d_une_passe() { return 1; }
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
@@ -293,7 +292,6 @@ HWY_AFTER_NAMESPACE();
 #if HWY_ONCE
 namespace mathvaleurs_detail {
 
-HWY_EXPORT(points_d_un_vecteur);
 HWY_EXPORT(points_d_une_passe);
 HWY_EXPORT(valeurs_aux_points);
 
@@ -316,25 +314,20 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     constexpr int premier = arret_evaluation::premier_arret;
     bilan_parcours const queue =
         n >= premier ? parcours_complet(c + premier, n - premier + 1) : bilan_parcours{};
-    // Slices of whole passes of the unit that runs, so that only a slice's
-    // last pass is cut short. Where the points make fewer passes than there
-    // are tasks, a slice a core instead (no more of them than tasks), of
-    // whole vectors, as even as they go: the job is then a round or two of
-    // passes, and a thread that took one pass more than the others would
-    // bound it (1024 points, AVX-512's passes of 32 and 15 threads: 15
-    // slices of 72 points, two passes and one of a vector each, against 3
-    // rounds of one pass). Either way taches slices or fewer cover the
-    // points however few they are, each of at least one point (more tasks
-    // than points, at a high degree).
+    // Slices of whole passes of the unit that runs, so that only the job's
+    // last pass is cut short: each slice at least one, rounded up, so that
+    // taches slices or fewer cover the points however few they are (more
+    // tasks than points, at a high degree). A unit's own pass, not the
+    // widest one's, since the slices are few when the degree is high: 1024
+    // points make 32 slices of AVX-512's 32 points, 3 rounds on 15 threads,
+    // where 16 slices of 64 made 2 rounds of twice the work. Not one slice
+    // a core, of whole vectors, though each thread would then run fewer
+    // passes: a job of as many slices as threads leaves no slack for a
+    // thread that starts late, and 15 such slices took 1.8 times as long as
+    // these 32 (the points_bibliotheque rows on all cores guard it).
     std::size_t const passe = HWY_DYNAMIC_DISPATCH(points_d_une_passe)();
-    std::size_t tranche = par_exces(combien, static_cast<std::size_t>(taches));
-    if (tranche >= passe) {
-        tranche = par_exces(tranche, passe) * passe;
-    } else {
-        std::size_t const vecteur = HWY_DYNAMIC_DISPATCH(points_d_un_vecteur)();
-        auto const tranches = static_cast<std::size_t>(std::min(taches, coeurs_permis()));
-        tranche = par_exces(par_exces(combien, vecteur), tranches) * vecteur;
-    }
+    std::size_t const tranche =
+        par_exces(par_exces(combien, static_cast<std::size_t>(taches)), passe) * passe;
     en_parallele(static_cast<int>(par_exces(combien, tranche)), [=, &queue](int t) {
         std::size_t const debut = static_cast<std::size_t>(t) * tranche;
         HWY_DYNAMIC_DISPATCH(valeurs_aux_points)
