@@ -216,6 +216,27 @@ void points_bibliotheque(benchmark::State& etat)
     etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
+// Counts of points that whole passes do not hold (8 and 40 on AVX-512's
+// passes of 32, beside 64 that they do), at degree 4096 and |z| = 1, on one
+// core: the last points of a call take a pass of as few vectors as hold them.
+void points_en_reste(benchmark::State& etat)
+{
+    poly const p = en_polynome(tirage(4096, 9));
+    std::vector<complexe> z;
+    for (std::int64_t k = 0; k < etat.range(0); ++k) {
+        cplx const x = std::polar(1.0, 0.1 + 0.7 * static_cast<double>(k));
+        z.emplace_back(x.real(), x.imag());
+    }
+    std::vector<complexe> v(z.size());
+    coeurs const c(etat, true);
+    for (auto _ : etat) {
+        p.evalue(z.data(), z.size(), v.data());
+        benchmark::ClobberMemory();
+    }
+    etat.SetItemsProcessed(etat.iterations() * etat.range(0));
+    etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
+}
+
 void points_boucle(benchmark::State& etat)
 {
     poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
@@ -645,6 +666,7 @@ BENCHMARK(evaluation_horner_std)->DEGRES_EVALUATION;
 BENCHMARK(evaluation_cercle)->Apply(points_et_degres);
 BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 BENCHMARK(points_bibliotheque)->Apply(anneaux_et_degres);
+BENCHMARK(points_en_reste)->Arg(8)->Arg(40)->Arg(64);
 BENCHMARK(points_boucle)->Apply(anneaux_et_degres_un_coeur);
 BENCHMARK(points_horner)->Apply(anneaux_et_degres_un_coeur);
 

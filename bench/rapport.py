@@ -263,7 +263,8 @@ def rapport(temps, compteurs):
     ratio("boost::rational / rationnel (sum, product, <)", "chaines_boost", "chaines_rationnel", 5, ">=")
     ratio("rationnel / raw ints (sum, product, <)", "chaines_rationnel", "chaines_entiers")
 
-    largeur = max(len(q) for q, _, _ in lignes)
+    # A filtered run may hold no pair of peers.
+    largeur = max((len(q) for q, _, _ in lignes), default=len("ratio"))
     print(f"product kernel: {CIBLE[0] or 'unknown'}")
     for n, m in ((512, 512), (4096, 4096)):
         nom = f"produit_bibliotheque/{n}/{m}"

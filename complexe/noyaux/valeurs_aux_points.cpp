@@ -103,7 +103,8 @@ constexpr int vecteurs_par_passe()
 // not an array, which no sizeless SVE vector may form: `chaque` hands each
 // set of them, and its first point, to what is done to all. K is at most
 // vecteurs_par_passe: fewer for the last points of a slice, which would
-// otherwise pay for a whole pass.
+// otherwise pay for a whole pass (8 points at degree 4096 on AVX-512 took
+// 10.8 µs in one vector, 19.1 in four; the points_en_reste rows guard it).
 template <int K, class D>
 void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
                queue_partagee& tail)
