@@ -135,13 +135,17 @@ void points_et_degres(benchmark::internal::Benchmark* b)
 // scheme on std::complex.
 constexpr int points_par_anneau = 1024;
 
+std::vector<cplx> anneau(double rayon, int combien)
+{
+    std::vector<cplx> z;
+    for (int k = 0; k < combien; ++k)
+        z.push_back(std::polar(rayon, 0.1 + k * (6.283185307179586 / combien)));
+    return z;
+}
+
 std::vector<cplx> anneau(benchmark::State const& etat)
 {
-    double const rayon = etat.range(1) == 0 ? 0.8 : 1.0;
-    std::vector<cplx> z;
-    for (int k = 0; k < points_par_anneau; ++k)
-        z.push_back(std::polar(rayon, 0.1 + k * (6.283185307179586 / points_par_anneau)));
-    return z;
+    return anneau(etat.range(1) == 0 ? 0.8 : 1.0, points_par_anneau);
 }
 
 std::vector<complexe> en_complexes(std::vector<cplx> const& z)
@@ -152,8 +156,6 @@ std::vector<complexe> en_complexes(std::vector<cplx> const& z)
     return r;
 }
 
-// One core, or every core TBB offers; the count is reported as the row's
-// "threads".
 // The threads the rows of all cores run on: TBB's, or one without it.
 int threads_des_coeurs()
 {
@@ -175,6 +177,8 @@ void sur_chaque_thread(int threads, F const& f)
         x.join();
 }
 
+// One core, or every core TBB offers; the count is reported as the row's
+// "threads".
 class coeurs {
   public:
     coeurs(benchmark::State& etat, bool un_seul)
@@ -196,15 +200,16 @@ class coeurs {
 #endif
 };
 
+// evalue(), which computes `combien` values, on one core or on all.
 template <class F>
-void points(benchmark::State& etat, F evalue)
+void points(benchmark::State& etat, bool un_seul, std::size_t combien, F evalue)
 {
-    coeurs const c(etat, etat.range(2) == 1);
+    coeurs const c(etat, un_seul);
     for (auto _ : etat) {
         evalue();
         benchmark::ClobberMemory();
     }
-    etat.SetItemsProcessed(static_cast<std::int64_t>(etat.iterations() * points_par_anneau));
+    etat.SetItemsProcessed(etat.iterations() * static_cast<std::int64_t>(combien));
 }
 
 void points_bibliotheque(benchmark::State& etat)
@@ -212,7 +217,7 @@ void points_bibliotheque(benchmark::State& etat)
     poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
     std::vector<complexe> const z = en_complexes(anneau(etat));
     std::vector<complexe> v(z.size());
-    points(etat, [&] { p.evalue(z.data(), z.size(), v.data()); });
+    points(etat, etat.range(2) == 1, z.size(), [&] { p.evalue(z.data(), z.size(), v.data()); });
     etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
@@ -222,18 +227,9 @@ void points_bibliotheque(benchmark::State& etat)
 void points_en_reste(benchmark::State& etat)
 {
     poly const p = en_polynome(tirage(4096, 9));
-    std::vector<complexe> z;
-    for (std::int64_t k = 0; k < etat.range(0); ++k) {
-        cplx const x = std::polar(1.0, 0.1 + 0.7 * static_cast<double>(k));
-        z.emplace_back(x.real(), x.imag());
-    }
+    std::vector<complexe> const z = en_complexes(anneau(1.0, static_cast<int>(etat.range(0))));
     std::vector<complexe> v(z.size());
-    coeurs const c(etat, true);
-    for (auto _ : etat) {
-        p.evalue(z.data(), z.size(), v.data());
-        benchmark::ClobberMemory();
-    }
-    etat.SetItemsProcessed(etat.iterations() * etat.range(0));
+    points(etat, true, z.size(), [&] { p.evalue(z.data(), z.size(), v.data()); });
     etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
@@ -242,7 +238,7 @@ void points_boucle(benchmark::State& etat)
     poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
     std::vector<complexe> const z = en_complexes(anneau(etat));
     std::vector<complexe> v(z.size());
-    points(etat, [&] {
+    points(etat, etat.range(2) == 1, z.size(), [&] {
         for (std::size_t k = 0; k < z.size(); ++k)
             v[k] = p(z[k]);
     });
@@ -253,7 +249,7 @@ void points_horner(benchmark::State& etat)
     std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 9);
     std::vector<cplx> const z = anneau(etat);
     std::vector<cplx> v(z.size());
-    points(etat, [&] {
+    points(etat, etat.range(2) == 1, z.size(), [&] {
         for (std::size_t k = 0; k < z.size(); ++k)
             v[k] = horner(c, z[k]);
     });

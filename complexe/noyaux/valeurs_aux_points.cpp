@@ -251,11 +251,11 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     }
     using D = doubles_noyau;
     D const d;
-    constexpr int K = vecteurs_par_passe<D>();
-    std::size_t const par = K * hn::Lanes(d);
+    std::size_t const par = points_d_une_passe();
     queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
     for (std::size_t k = 0; k < combien; k += par)
-        passe_courte<K>(d, c, n, z + k, static_cast<int>(std::min(par, combien - k)), v + k, tail);
+        passe_courte<vecteurs_par_passe<D>()>(
+            d, c, n, z + k, static_cast<int>(std::min(par, combien - k)), v + k, tail);
 }
 
 #else
