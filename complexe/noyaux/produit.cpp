@@ -37,7 +37,9 @@
 // stack, whatever the degrees; the result is the only allocation.
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
 
+#include <mathvaleurs/complexe/noyaux/en_ligne.h>
 #include <mathvaleurs/complexe/noyaux/parallele.h>
 #include <mathvaleurs/complexe/noyaux/produit.h>
 
@@ -176,12 +178,12 @@ HWY_INLINE void range4(D d, double* p, hn::Vec<D> x0, hn::Vec<D> x1, hn::Vec<D> 
     hn::Store(x3, d, p + 3 * v);
 }
 
-// Adds the terms of `combien` coefficients of S to the block, starting from
-// *st and stepping by `pas` (+1 when S is a, -1 when S is b, so that each
-// coefficient of r still receives its terms in ascending i); pr and pi are
-// the window's parts under the block's first lane for that first term, and
-// step the other way.
-template <int pas, class D, class V = hn::Vec<D>>
+// Adds the terms of `combien` coefficients of S to the vectors q0 to q1 of
+// the block, starting from *st and stepping by `pas` (+1 when S is a, -1 when
+// S is b, so that each coefficient of r still receives its terms in
+// ascending i); pr and pi are the window's parts under the block's first
+// lane for that first term, and step the other way.
+template <int pas, int q0, int q1, class D, class V = hn::Vec<D>>
 HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double const* pi,
                                int combien, V& r0, V& r1, V& r2, V& r3, V& i0, V& i1, V& i2, V& i3)
 {
@@ -201,10 +203,86 @@ HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double
             acc_r = hn::Add(acc_r, hn::Sub(hn::Mul(sr, lr), hn::Mul(si, li)));
             acc_i = hn::Add(acc_i, hn::Add(hn::Mul(si, lr), hn::Mul(sr, li)));
         };
-        terme(r0, i0, 0);
-        terme(r1, i1, v);
-        terme(r2, i2, 2 * v);
-        terme(r3, i3, 3 * v);
+        if constexpr (q0 <= 0 && 0 <= q1)
+            terme(r0, i0, 0);
+        if constexpr (q0 <= 1 && 1 <= q1)
+            terme(r1, i1, v);
+        if constexpr (q0 <= 2 && 2 <= q1)
+            terme(r2, i2, 2 * v);
+        if constexpr (q0 <= 3 && 3 <= q1)
+            terme(r3, i3, 3 * v);
+    }
+}
+
+// The terms of S's coefficients bas to haut for the block of r at k0, each
+// vector only over the coefficients of S that give one of its lanes a term
+// inside L.
+//
+// The triangle's edges. Lane k receives from S's coefficient t the term of
+// L's coefficient k - t, which lies inside L for k - l <= t <= k. Vector q
+// of the block holds the lanes k0 + qV to k0 + qV + V - 1, so some lane of
+// it has a term for t in [k0 - l + qV, k0 + qV + V - 1], and the four
+// vectors' ranges are staggered by V. When l >= 2V they meet in that order,
+// and the ranges of S's coefficients between their ends (below, in
+// ascending t) are taken by the vectors named beside them:
+//
+//   [A, A + V)        0           A = k0 - l
+//   [A + V, A + 2V)   0, 1
+//   [A + 2V, A + 3V)  0, 1, 2
+//   [A + 3V, B]       0, 1, 2, 3  B = k0 + V - 1
+//   (B, B + V]        1, 2, 3
+//   (B + V, B + 2V]   2, 3
+//   (B + 2V, B + 3V]  3
+//
+// A vector left out of a range would have received there only terms of a
+// padding zero, which change no bit of its sums (the signed-zero padding
+// lemma, noyaux.h), so leaving them out changes nothing but the time. With
+// every vector over every term, the blocks across the edges computed up to
+// 4V - 1 such terms a lane: on AVX-512, 1.48 terms for each useful one at
+// (64, 64) and 1.06 at (512, 512), against 1.11 and 1.014 now (0.59 to 0.53
+// cycle a multiply-add at (64, 64) under g++, 0.32 to 0.317 at (512, 512);
+// the produit_bibliotheque rows guard it). Below l = 2V the ranges no longer
+// meet in that order, and every vector takes every term.
+template <int pas, class D, class V = hn::Vec<D>>
+HWY_INLINE void termes_par_bords(D d, complexe const* sc, double const* fr, double const* fi, int o,
+                                 int k0, int l, int bas, int haut, V& r0, V& r1, V& r2, V& r3,
+                                 V& i0, V& i1, V& i2, V& i3)
+{
+    int const v = static_cast<int>(hn::Lanes(d));
+    // The terms of t from ta to tb, clipped to bas..haut, in S's order.
+    auto tranche = [&](auto q0, auto q1, long long ta, long long tb) MATHVALEURS_LAMBDA_EN_LIGNE {
+        int const debut = static_cast<int>(std::max<long long>(ta, bas));
+        int const fin = static_cast<int>(std::min<long long>(tb, haut));
+        if (debut > fin)
+            return;
+        int const t = pas > 0 ? debut : fin;
+        termes_du_bloc<pas, decltype(q0)::value, decltype(q1)::value>(
+            d, sc + t, fr + (o - t), fi + (o - t), fin - debut + 1, r0, r1, r2, r3, i0, i1, i2, i3);
+    };
+    using Q0 = std::integral_constant<int, 0>;
+    using Q1 = std::integral_constant<int, 1>;
+    using Q2 = std::integral_constant<int, 2>;
+    using Q3 = std::integral_constant<int, 3>;
+    if (l < 2 * v)
+        return tranche(Q0(), Q3(), bas, haut);
+    // In long long: B + 3V may pass INT_MAX.
+    long long const a = static_cast<long long>(k0) - l, b = k0 + v - 1LL;
+    if (pas > 0) {
+        tranche(Q0(), Q0(), a, a + v - 1);
+        tranche(Q0(), Q1(), a + v, a + 2 * v - 1);
+        tranche(Q0(), Q2(), a + 2 * v, a + 3 * v - 1);
+        tranche(Q0(), Q3(), a + 3 * v, b);
+        tranche(Q1(), Q3(), b + 1, b + v);
+        tranche(Q2(), Q3(), b + v + 1, b + 2 * v);
+        tranche(Q3(), Q3(), b + 2 * v + 1, b + 3 * v);
+    } else { // S's coefficients, and so the ranges, come down
+        tranche(Q3(), Q3(), b + 2 * v + 1, b + 3 * v);
+        tranche(Q2(), Q3(), b + v + 1, b + 2 * v);
+        tranche(Q1(), Q3(), b + 1, b + v);
+        tranche(Q0(), Q3(), a + 3 * v, b);
+        tranche(Q0(), Q2(), a + 2 * v, a + 3 * v - 1);
+        tranche(Q0(), Q1(), a + v, a + 2 * v - 1);
+        tranche(Q0(), Q0(), a, a + v - 1);
     }
 }
 
@@ -370,11 +448,11 @@ void produit_par_lanes(complexe const* a, int m, complexe const* b, int n, compl
                 auto const haut = static_cast<int>(std::min<long long>(t1, k0 + bloc - 1LL));
                 int const o = k0 - u0;
                 if (s_est_a)
-                    termes_du_bloc<1>(d, sc + bas, w.fr + (o - bas), w.fi + (o - bas),
-                                      haut - bas + 1, r0, r1, r2, r3, i0, i1, i2, i3);
+                    termes_par_bords<1>(d, sc, w.fr, w.fi, o, k0, l, bas, haut, r0, r1, r2, r3, i0,
+                                        i1, i2, i3);
                 else
-                    termes_du_bloc<-1>(d, sc + haut, w.fr + (o - haut), w.fi + (o - haut),
-                                       haut - bas + 1, r0, r1, r2, r3, i0, i1, i2, i3);
+                    termes_par_bords<-1>(d, sc, w.fr, w.fi, o, k0, l, bas, haut, r0, r1, r2, r3, i0,
+                                         i1, i2, i3);
                 if (valides == bloc) {
                     auto* const z = reinterpret_cast<double*>(r + k0);
                     hn::StoreInterleaved2(r0, i0, d, z);
