@@ -330,30 +330,34 @@ void produit_coeurs(benchmark::State& etat)
         benchmark::DoNotOptimize(p * q);
 }
 
-// The same square product on as many threads at once as the cores' rows
-// use, each product alone on its thread (TBB capped to one): what every core
-// gives when nothing is shared, which bounds the speed-ups of produit_coeurs
-// from above on this machine, its clock and its neighbours included. Several
-// products a thread, so that starting the threads and the first touch of
-// each result are lost in them.
-constexpr int produits_par_thread = 4;
-void produit_coeurs_separes(benchmark::State& etat)
+// What every core gives when nothing is shared, which bounds the speed-ups
+// of the rows of all cores from above on this machine, its clock and its
+// neighbours included: the many-point evaluation of points_bibliotheque
+// (1024 points, degree 4096, |z| = 1), alone on each of as many threads at
+// once as those rows use (TBB capped to one), against the same on one core.
+// It writes into arrays of its own and allocates nothing: a product would
+// allocate its result each time, and 15 threads allocating at once measured
+// the allocator (5.8 times one core, below the 8.6 of one product shared
+// among the cores). Several evaluations a thread, so that starting the
+// threads is lost in them.
+constexpr int evaluations_par_thread = 16;
+void points_coeurs_separes(benchmark::State& etat)
 {
-    int const n = static_cast<int>(etat.range(0));
-    poly const p = en_polynome(tirage(n, 2));
-    poly const q = en_polynome(tirage(n, 3));
+    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
+    std::vector<complexe> const z = en_complexes(anneau(1.0, points_par_anneau));
     int const threads = threads_des_coeurs();
     coeurs const c(etat, true);
-    std::vector<poly> r(static_cast<std::size_t>(threads));
+    std::vector<std::vector<complexe>> v(static_cast<std::size_t>(threads),
+                                         std::vector<complexe>(z.size()));
     for (auto _ : etat) {
         sur_chaque_thread(threads, [&](int k) {
-            for (int i = 0; i < produits_par_thread; ++i)
-                r[static_cast<std::size_t>(k)] = p * q;
+            for (int i = 0; i < evaluations_par_thread; ++i)
+                p.evalue(z.data(), z.size(), v[static_cast<std::size_t>(k)].data());
         });
         benchmark::ClobberMemory();
     }
     etat.counters["threads"] = threads;
-    etat.counters["produits"] = produits_par_thread;
+    etat.counters["evaluations"] = evaluations_par_thread;
 }
 
 void produit_oracle(benchmark::State& etat)
@@ -663,6 +667,7 @@ BENCHMARK(evaluation_cercle)->Apply(points_et_degres);
 BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 BENCHMARK(points_bibliotheque)->Apply(anneaux_et_degres);
 BENCHMARK(points_en_reste)->Arg(8)->Arg(40)->Arg(64);
+BENCHMARK(points_coeurs_separes)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(points_boucle)->Apply(anneaux_et_degres_un_coeur);
 BENCHMARK(points_horner)->Apply(anneaux_et_degres_un_coeur);
 
@@ -686,7 +691,6 @@ BENCHMARK(produit_oracle)->DEGRES_PRODUIT;
 BENCHMARK(produit_coeurs)
     ->ArgsProduct({{512, 1024, 4096, 16384, 32768}, {1, 0}})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(produit_coeurs_separes)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(produit_boucle_std)->DEGRES_PRODUIT->Args({4096, 4096});
 BENCHMARK(produit_boucle_copie)->DEGRES_PRODUIT;
 #ifdef MATHVALEURS_BOOST

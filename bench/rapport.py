@@ -22,7 +22,7 @@ MHZ = [0.0]
 MHZ_COEURS = [0.0]
 CIBLE = [""]
 THREADS = {}
-PRODUITS = {}
+EVALUATIONS = {}
 
 
 REPETITIONS = defaultdict(list)
@@ -52,8 +52,8 @@ def lire(chemin):
             compteurs[nom] = b["allocations"]
         if "threads" in b:
             THREADS[nom] = b["threads"]
-        if "produits" in b:
-            PRODUITS[nom] = b["produits"]
+        if "evaluations" in b:
+            EVALUATIONS[nom] = b["evaluations"]
         if nom.startswith("produit_bibliotheque") and b.get("label"):
             CIBLE[0] = b["label"]
     return temps, compteurs
@@ -153,15 +153,16 @@ def objectifs(temps):
     if MHZ[0] and MHZ_COEURS[0]:
         print(f"clock with {threads_h:g} cores busy: {MHZ_COEURS[0] / 1000:.2f} GHz, so at most "
               f"{threads_h * MHZ_COEURS[0] / MHZ[0]:.3g} times one core's speed on them")
-    # What every core gives at once when nothing is shared: the same product,
-    # small enough for each core's own caches, alone on each thread, against
-    # one product on one core.
+    # What every core gives at once when nothing is shared: the many-point
+    # evaluation alone on each thread, allocating nothing, against the same
+    # on one core.
     plafond = None
-    seul, separes = mediane("produit_coeurs/4096/1"), mediane("produit_coeurs_separes/4096/real_time")
+    seul, separes = mediane("points_bibliotheque/4096/1/1"), mediane("points_coeurs_separes/4096/real_time")
     if seul and separes:
-        threads_s = THREADS.get("produit_coeurs_separes/4096/real_time", 0)
-        plafond = threads_s * PRODUITS.get("produit_coeurs_separes/4096/real_time", 1) * seul / separes
-        print(f"the product (4096, 4096) alone on each of {threads_s:g} threads at once: {plafond:.3g} times "
+        threads_s = THREADS.get("points_coeurs_separes/4096/real_time", 0)
+        # separes is in milliseconds, seul in nanoseconds.
+        plafond = threads_s * EVALUATIONS.get("points_coeurs_separes/4096/real_time", 1) * seul / (separes * 1e6)
+        print(f"1024 points at degree 4096 alone on each of {threads_s:g} threads at once: {plafond:.3g} times "
               "one core's throughput, what all the cores give here when nothing is shared")
     for n in (16384, 32768):
         un, tous = mediane(f"produit_coeurs/{n}/1"), mediane(f"produit_coeurs/{n}/0")
