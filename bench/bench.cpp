@@ -212,12 +212,25 @@ void points(benchmark::State& etat, bool un_seul, std::size_t combien, F evalue)
     etat.SetItemsProcessed(etat.iterations() * static_cast<std::int64_t>(combien));
 }
 
+// A polynomial of the many-point rows' draw, the points of a ring and room
+// for the values: the same for every row that evaluates them, and for every
+// thread of points_coeurs_separes.
+struct points_tires {
+    poly p;
+    std::vector<complexe> z;
+    std::vector<complexe> v;
+
+    points_tires(int degre, std::vector<cplx> const& anneau)
+        : p(en_polynome(tirage(degre, 9))), z(en_complexes(anneau)), v(z.size())
+    {
+    }
+    void evalue() { p.evalue(z.data(), z.size(), v.data()); }
+};
+
 void points_bibliotheque(benchmark::State& etat)
 {
-    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
-    std::vector<complexe> const z = en_complexes(anneau(etat));
-    std::vector<complexe> v(z.size());
-    points(etat, etat.range(2) == 1, z.size(), [&] { p.evalue(z.data(), z.size(), v.data()); });
+    points_tires t(static_cast<int>(etat.range(0)), anneau(etat));
+    points(etat, etat.range(2) == 1, t.z.size(), [&] { t.evalue(); });
     etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
@@ -226,21 +239,17 @@ void points_bibliotheque(benchmark::State& etat)
 // core: the last points of a call take a pass of as few vectors as hold them.
 void points_en_reste(benchmark::State& etat)
 {
-    poly const p = en_polynome(tirage(4096, 9));
-    std::vector<complexe> const z = en_complexes(anneau(1.0, static_cast<int>(etat.range(0))));
-    std::vector<complexe> v(z.size());
-    points(etat, true, z.size(), [&] { p.evalue(z.data(), z.size(), v.data()); });
+    points_tires t(4096, anneau(1.0, static_cast<int>(etat.range(0))));
+    points(etat, true, t.z.size(), [&] { t.evalue(); });
     etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
 void points_boucle(benchmark::State& etat)
 {
-    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
-    std::vector<complexe> const z = en_complexes(anneau(etat));
-    std::vector<complexe> v(z.size());
-    points(etat, etat.range(2) == 1, z.size(), [&] {
-        for (std::size_t k = 0; k < z.size(); ++k)
-            v[k] = p(z[k]);
+    points_tires t(static_cast<int>(etat.range(0)), anneau(etat));
+    points(etat, etat.range(2) == 1, t.z.size(), [&] {
+        for (std::size_t k = 0; k < t.z.size(); ++k)
+            t.v[k] = t.p(t.z[k]);
     });
 }
 
@@ -343,16 +352,15 @@ void produit_coeurs(benchmark::State& etat)
 constexpr int evaluations_par_thread = 16;
 void points_coeurs_separes(benchmark::State& etat)
 {
-    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 9));
-    std::vector<complexe> const z = en_complexes(anneau(1.0, points_par_anneau));
     int const threads = threads_des_coeurs();
+    std::vector<points_tires> t(
+        static_cast<std::size_t>(threads),
+        points_tires(static_cast<int>(etat.range(0)), anneau(1.0, points_par_anneau)));
     coeurs const c(etat, true);
-    std::vector<std::vector<complexe>> v(static_cast<std::size_t>(threads),
-                                         std::vector<complexe>(z.size()));
     for (auto _ : etat) {
         sur_chaque_thread(threads, [&](int k) {
             for (int i = 0; i < evaluations_par_thread; ++i)
-                p.evalue(z.data(), z.size(), v[static_cast<std::size_t>(k)].data());
+                t[static_cast<std::size_t>(k)].evalue();
         });
         benchmark::ClobberMemory();
     }
