@@ -18,8 +18,9 @@
 # command in an indented block, which this would not see, fails. The
 # prefixes /opt/... become folders of the scratch area, and "<your flags>"
 # is -O2. The packages' table is checked against the .deb files cpack made.
-# Cost: measured at about 11 minutes on 2 cores, about 7 of them the set-up's
-# test suite.
+# Cost: measured at 76 s on 2 cores (taskset -c 2,3, two build jobs, AMD Zen
+# 5), 50 s of them the set-up's programs and test suite, which .ci/run no
+# longer runs on their own; each block prints its own seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash .ci/install pkg-config git dpkg-dev file doxygen
@@ -77,6 +78,7 @@ while read -r -u 3 n sorte ligne saute; do
         continue
     fi
     echo "### README.md:$ligne, $sorte"
+    debut=$SECONDS
     case $sorte in
         sh)
             sed 's/^/    /' "$bloc"
@@ -127,6 +129,7 @@ $machinerie"
         *) echoue "README.md:$ligne: a block of kind '$sorte', which this does not run" ;;
     esac
     [ "$sorte" = text ] || precedent=$bloc
+    [ $((SECONDS - debut)) = 0 ] || echo "    ($((SECONDS - debut)) s)"
 done 3<"$travail/blocs/liste.txt" </dev/null
 
 echo "### the packages the README names, as cpack made them"
