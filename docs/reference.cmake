@@ -1,15 +1,56 @@
 # SPDX-License-Identifier: MIT
 cmake_policy(VERSION 3.25)
-# Writes the API reference: the README's tour as its main page, then
-# Doxygen. Every warning is printed; an undocumented public name is one, and
+# Writes the API reference: the README's tour as its main page, the pages of
+# docs/ and the examples, then Doxygen. Every warning is printed; an undocumented public name is one, and
 # the count of those is printed on its own. STRICT fails on any warning, and
 # on a page that names the library's own namespace.
-#   cmake -DDOXYGEN=... -DDOXYFILE=... -DREADME=... -DACCUEIL=... -DSORTIE=...
-#         [-DSTRICT=ON] -P reference.cmake
+#   cmake -DDOXYGEN=... -DDOXYFILE=... -DREADME=... -DPAGES=<docs/> -DEXEMPLES=<examples/>
+#         -DACCUEIL=... -DSORTIE=... [-DSTRICT=ON] -P reference.cmake
 
-# The tour, from its heading to the next one, as the main page. Its links
-# lead to files of the source tree, which the reference does not hold: their
-# text stays, without the link.
+# Links of the Markdown sources as the reference holds them: a page of docs/
+# becomes a reference to that page, an example a reference to its page of
+# examples; the other files of the source tree are not in the reference, and
+# their text stays without the link.
+function(liens texte resultat)
+    string(REGEX REPLACE "\\]\\((\\.\\./)?(docs/)?(exactness|checking)\\.md(#[^)]*)?\\)" "](@ref \\3)"
+        texte "${texte}")
+    string(REGEX REPLACE "\\]\\((\\.\\./)?examples/([^)/]+/[^)/]+\\.(cpp|sh))\\)" "](@ref \\2)"
+        texte "${texte}")
+    string(REGEX REPLACE "\\[([^]\\[]*)\\]\\(([^@)][^)]*)?\\)" "\\1" texte "${texte}")
+    # `::name` is code here, not a request for a link: `::%name` shows the same.
+    string(REPLACE "`::" "`::%" texte "${texte}")
+    set(${resultat} "${texte}" PARENT_SCOPE)
+endfunction()
+
+# The pages of docs/, each under the name its links use.
+foreach(page exactness checking)
+    file(READ "${PAGES}/${page}.md" texte)
+    string(REGEX REPLACE "^# ([^\n]*)\n" "# \\1 {#${page}}\n" texte "${texte}")
+    liens("${texte}" texte)
+    file(WRITE "${SORTIE}/${page}.md" "${texte}")
+endforeach()
+
+# The examples, each with the comment it opens with, up to its usage lines.
+file(GLOB exemples RELATIVE "${EXEMPLES}" "${EXEMPLES}/*/*.cpp" "${EXEMPLES}/*/*.sh")
+list(SORT exemples)
+set(dox "")
+foreach(exemple IN LISTS exemples)
+    file(STRINGS "${EXEMPLES}/${exemple}" lignes ENCODING UTF-8)
+    set(resume "")
+    foreach(ligne IN LISTS lignes)
+        if(ligne MATCHES "^#!|SPDX-License-Identifier")
+            continue()
+        elseif(NOT ligne MATCHES "^(//|#) [^ ]")
+            break()
+        endif()
+        string(REGEX REPLACE "^(//|#) " " * " ligne "${ligne}")
+        string(APPEND resume "${ligne}\n")
+    endforeach()
+    string(APPEND dox "/** \\example ${exemple}\n${resume} */\n")
+endforeach()
+file(WRITE "${SORTIE}/exemples.dox" "${dox}")
+
+# The tour, from its heading to the next one, as the main page.
 file(READ "${README}" readme)
 string(FIND "${readme}" "\n## A tour of the classes\n" debut)
 if(debut EQUAL -1)
@@ -20,9 +61,7 @@ string(SUBSTRING "${readme}" ${debut} -1 tour)
 string(FIND "${tour}" "\n## " fin)
 string(SUBSTRING "${tour}" 0 ${fin} tour)
 string(REGEX REPLACE "^## [^\n]*\n" "" tour "${tour}")
-string(REGEX REPLACE "\\[([^]\\[]*)\\]\\([^)]*\\)" "\\1" tour "${tour}")
-# `::name` is code here, not a request for a link: `::%name` shows the same.
-string(REPLACE "`::" "`::%" tour "${tour}")
+liens("${tour}" tour)
 file(WRITE "${ACCUEIL}" "# A tour of the classes {#mainpage}\n${tour}")
 
 file(REMOVE_RECURSE "${SORTIE}/html")

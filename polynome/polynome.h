@@ -29,15 +29,9 @@ namespace mathvaleurs_polynome {
 /// the domain of integration, the segment from 0 to 1, and is not read.
 ///
 /// Construction: `polynome<segment> p(d)` makes a polynomial of degree d
-/// whose d + 1 coefficients are 0 + 0i, to be written through coef; the int
-/// is a degree, not a value, and the constructor is explicit. A degree below
-/// -1 is taken as -1, the zero polynomial with an empty array; above
-/// INT_MAX - 1 it raises std::length_error before anything is allocated.
-/// `polynome<segment> p;` has degree 0 and no array: it may be assigned,
-/// copied and destroyed, and reads as the constant 0, but writing p.coef[0]
-/// crashes. Copies copy the array; a failed allocation during an assignment
-/// leaves the target as it was. A moved-from polynomial is the array-less
-/// one.
+/// whose d + 1 coefficients are 0 + 0i, to be written through coef;
+/// `polynome<segment> p;` has no array, and writing p.coef[0] crashes (the
+/// constructors below say more).
 //
 // All the shared machinery is in polynome_base; this revision adds the plain
 // integral over the segment and its self-tests.

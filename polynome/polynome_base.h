@@ -68,18 +68,26 @@ class polynome_base {
     /// the constant 0 + 0i and which must not be written through.
     complexe* coef;
 
-    /// \cond
     // construction
 
+    /// Degree 0 and no array (coef is null): it may be assigned, copied and
+    /// destroyed, and reads as the constant 0 + 0i, but must not be written
+    /// through. Build with a degree to write coefficients.
     polynome_base() : degre(0), coef(nullptr) {}
 
-    // A degree, not a value: `p + 3` must not become a sum with a zero
-    // polynomial of degree 3. Below -1 there is no polynomial, so the zero
-    // polynomial of degree -1 stands in; above INT_MAX - 1 the count of
-    // coefficients is no int, and std::length_error says so before anything
-    // is allocated.
+    /// A polynomial of degree d whose d + 1 coefficients are 0 + 0i, to be
+    /// written through coef. The int is a degree, not a value, and the
+    /// constructor is explicit. A degree below -1 is taken as -1, the zero
+    /// polynomial with an empty array; above INT_MAX - 1 it raises
+    /// std::length_error before anything is allocated.
+    //
+    // Explicit: `p + 3` must not become a sum with a zero polynomial of
+    // degree 3. Below -1 there is no polynomial, so the zero polynomial of
+    // degree -1 stands in; above INT_MAX - 1 the count of coefficients is no
+    // int.
     explicit polynome_base(int d) : degre(degre_possible(d)), coef(new complexe[compte()]) {}
 
+    /// A copy of the degree and of the array (none if s has none).
     polynome_base(polynome_base const& s)
         : degre(s.degre), coef(s.coef ? new complexe[s.compte()] : nullptr)
     {
@@ -87,6 +95,8 @@ class polynome_base {
             std::copy(s.coef, s.coef + compte(), coef);
     }
 
+    /// Takes s's array; s is left array-less, of degree 0.
+    //
     // A moved-from polynomial is array-less: temporaries and by-value
     // arguments made from them hand over their array instead of copying it.
     polynome_base(polynome_base&& s) noexcept : degre(s.degre), coef(s.coef)
@@ -95,6 +105,9 @@ class polynome_base {
         s.coef = nullptr;
     }
 
+    /// A copy of s's degree and array; should the allocation fail, the
+    /// target is left as it was.
+    //
     // Copy, then swap: the new array is in hand before the old one goes, so a
     // failed allocation leaves the target as it was. Self-assignment is
     // caught first so that it costs nothing.
@@ -108,6 +121,7 @@ class polynome_base {
         return *this;
     }
 
+    /// Takes s's array and releases the target's own; s is left array-less.
     polynome_base& operator=(polynome_base&& s) noexcept
     {
         if (this != &s) {
@@ -119,8 +133,6 @@ class polynome_base {
         }
         return *this;
     }
-
-    /// \endcond
 
     // evaluation
 
