@@ -17,7 +17,7 @@
 // Its command line (the usage, the program's name) is compiled, unused.
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wunused-function"
-#include "verifie_reference.cpp"
+#include "verifie_reference.cpp" // NOLINT(bugprone-suspicious-include): the program's own parser
 #pragma clang diagnostic pop
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t taille)
@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t tail
     // The verdict, the report's last line, says what the status says.
     std::string const r = rapport.str();
     std::string const bon = "every result has its stored bits\n";
-    bool const dit_bon = r.size() >= bon.size() && r.compare(r.size() - bon.size(), bon.size(), bon) == 0;
+    bool const dit_bon =
+        r.size() >= bon.size() && r.compare(r.size() - bon.size(), bon.size(), bon) == 0;
     EXIGE(dit_bon == (c.statut == 0));
     return 0;
 }

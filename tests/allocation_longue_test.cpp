@@ -152,8 +152,9 @@ TEST(AllocationLongue, EachRefusedAllocationLeavesEverythingAsItWas)
     if (!attendu.coef || !p.coef) {
         if (p.coef || attendu.coef || p.degre != attendu.degre)
             return ::testing::AssertionFailure()
-                   << "degree " << p.degre << (p.coef ? " with" : " without") << " an array, expected "
-                   << attendu.degre << (attendu.coef ? " with one" : " without");
+                   << "degree " << p.degre << (p.coef ? " with" : " without")
+                   << " an array, expected " << attendu.degre
+                   << (attendu.coef ? " with one" : " without");
         return ::testing::AssertionSuccess();
     }
     return memes(sorties{p, {}}, sorties{attendu, {}});
@@ -211,10 +212,14 @@ TEST(AllocationLongue, EachRefusedAssignmentLeavesItsTargetAsItWas)
             // as it goes out of scope.
             if (cible.coef)
                 cible.coef[0] = complexe(5, 5);
+            // A new array, which a freed one of the target's would become.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             P const autre = avant;
             cible = source;
-            EXPECT_TRUE(tient(cible, source)) << t.quoi << ", after allocation " << rang << " was refused";
-            EXPECT_TRUE(tient(autre, avant)) << t.quoi << ", after allocation " << rang << " was refused";
+            EXPECT_TRUE(tient(cible, source))
+                << t.quoi << ", after allocation " << rang << " was refused";
+            EXPECT_TRUE(tient(autre, avant))
+                << t.quoi << ", after allocation " << rang << " was refused";
         }
         EXPECT_EQ(refusees > 0, t.tableaux) << t.quoi << ": " << refusees << " allocations";
     }
