@@ -113,11 +113,15 @@ set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "${mathvaleurs_soname_paquet} (= ${PROJECT_
 # `make package_source`: the source tree, without git's files or what
 # .gitignore leaves out (build folders, the README's build-controle among
 # them). The patterns are matched against whole paths: anchored at the
-# source folder, whose own path may hold such a name.
+# source folder, whose own path may hold such a name, or a character that
+# regular expressions read as an operator (~/src/c++/mathvaleurs), escaped.
+# CPack writes the variables into its configuration as they are, read back
+# as CMake strings: verbatim, a backslash of the escapes reaches it whole.
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION})
 string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" mathvaleurs_source_motif "${PROJECT_SOURCE_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES "^${mathvaleurs_source_motif}/\\\\.git(/|$)"
+set(CPACK_SOURCE_IGNORE_FILES "^${mathvaleurs_source_motif}/\\.git(/|$)"
     "^${mathvaleurs_source_motif}/build[^/]*/" "^${mathvaleurs_source_motif}/out/")
 
 include(CPack)

@@ -4,6 +4,7 @@
 // call fails with std::bad_alloc, leaks nothing (the sanitizer and memcheck
 // modes run this test), leaves its operands and whatever it was to write as
 // they were, and the next call gives the bits of a call that never failed.
+// A copy assignment likewise, whose target must keep the array it owns.
 //
 // Only operator new[] is refused, which every coefficient array goes
 // through. oneTBB allocates its tasks with its own allocator, and the
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "complexe_support.h"
@@ -138,6 +140,85 @@ TEST(AllocationLongue, EachRefusedAllocationLeavesEverythingAsItWas)
             sorties suivant = temoin(t.valeurs);
             t.f(e, courte, suivant);
             EXPECT_TRUE(memes(suivant, attendu))
+                << t.quoi << ", after allocation " << rang << " was refused";
+        }
+        EXPECT_EQ(refusees > 0, t.tableaux) << t.quoi << ": " << refusees << " allocations";
+    }
+}
+
+// p holds attendu's degree and bits, or is array-less as attendu is.
+::testing::AssertionResult tient(P const& p, P const& attendu)
+{
+    if (!attendu.coef || !p.coef) {
+        if (p.coef || attendu.coef || p.degre != attendu.degre)
+            return ::testing::AssertionFailure()
+                   << "degree " << p.degre << (p.coef ? " with" : " without")
+                   << " an array, expected " << attendu.degre
+                   << (attendu.coef ? " with one" : " without");
+        return ::testing::AssertionSuccess();
+    }
+    return memes(sorties{p, {}}, sorties{attendu, {}});
+}
+
+// A degree, or an array-less polynomial (one moved from) for sans_tableau.
+constexpr int sans_tableau = -2;
+
+P fait(int degre, oracle::hasard& h)
+{
+    P p = tire<P>(h, degre == sans_tableau ? 3 : degre);
+    if (degre == sans_tableau) {
+        P const pris(std::move(p));
+    }
+    return p; // NOLINT(bugprone-use-after-move): the array-less state is the point
+}
+
+TEST(AllocationLongue, EachRefusedAssignmentLeavesItsTargetAsItWas)
+{
+    struct cas {
+        char const* quoi;
+        int cible, source;
+        bool tableaux; // whether the copy asks for an array at all
+    } const table[] = {
+        {"onto a longer polynomial", 1000, 3, true},
+        {"onto a shorter polynomial", 3, 1000, true},
+        {"of degree -1", 7, -1, true},
+        {"onto an array-less polynomial", sans_tableau, 1000, true},
+        {"of an array-less polynomial", 1000, sans_tableau, false},
+    };
+    for (auto const& t : table) {
+        oracle::hasard h(41);
+        P const source = fait(t.source, h);
+        P const avant = fait(t.cible, h);
+        int refusees = 0;
+        for (int rang = 1;; ++rang) {
+            P cible = avant;
+            bool echec = false;
+            {
+                allocations_comptees allocations(allocations_comptees::refus_du{rang});
+                try {
+                    cible = source;
+                } catch (std::bad_alloc const&) {
+                    echec = true;
+                }
+            }
+            if (!echec) {
+                EXPECT_TRUE(tient(cible, source)) << t.quoi << ", nothing refused";
+                break;
+            }
+            ++refusees;
+            EXPECT_TRUE(tient(cible, avant))
+                << t.quoi << ", allocation " << rang << " refused: the target changed";
+            // Its array still its own: written to, copied into, then freed once
+            // as it goes out of scope.
+            if (cible.coef)
+                cible.coef[0] = complexe(5, 5);
+            // A new array, which a freed one of the target's would become.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+            P const autre = avant;
+            cible = source;
+            EXPECT_TRUE(tient(cible, source))
+                << t.quoi << ", after allocation " << rang << " was refused";
+            EXPECT_TRUE(tient(autre, avant))
                 << t.quoi << ", after allocation " << rang << " was refused";
         }
         EXPECT_EQ(refusees > 0, t.tableaux) << t.quoi << ": " << refusees << " allocations";

@@ -12,7 +12,9 @@
 //
 // Built once per revision of polynome, which never share a program: without
 // VERIFIE_PONDERES it checks polynome<segment>, with it polynome<&hermite,
-// segment> and polynome<&legendre, segment>; both check complexe.
+// segment> and polynome<&legendre, segment>; both check complexe. With
+// VERIFIE_REFERENCE_SANS_MAIN the file is the parser alone, verifie(), for
+// a program that feeds it texts of its own (the fuzz target does).
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -48,6 +50,15 @@ char const* const types_verifies =
 #else
 char const* const types_verifies = "complexe, polynome<segment>";
 #endif
+
+// The largest degree a line may ask for: every polynomial of the reference
+// has far less, and beyond it a line would ask for gigabytes, or for a
+// product of hours. A fuzz target sets it lower still, so that each of its
+// inputs runs in a moment.
+#ifndef VERIFIE_DEGRE_MAX
+#define VERIFIE_DEGRE_MAX (1 << 20)
+#endif
+constexpr long long degre_max = VERIFIE_DEGRE_MAX;
 
 std::string nom_seul(std::string const& chemin)
 {
@@ -254,17 +265,25 @@ class verification {
     void signale(int numero, std::string const& quoi)
     {
         ++mal_formes_;
-        rapport_ << fichier_;
+        std::string lieu = fichier_;
         if (numero > 0)
-            rapport_ << ":" << numero;
-        rapport_ << ": " << quoi << "\n";
+            lieu += ":" + std::to_string(numero);
+        rapporte(lieu + ": " + quoi);
     }
 
     int verifies() const { return verifies_; }
     int differents() const { return differents_; }
     int mal_formes() const { return mal_formes_; }
+    std::string const& premier() const { return premier_; } // what was reported first
 
   private:
+    void rapporte(std::string const& ligne)
+    {
+        if (premier_.empty())
+            premier_ = ligne;
+        rapport_ << ligne << "\n";
+    }
+
     void lit(std::string const& contenu, int numero)
     {
         std::istringstream in(contenu);
@@ -285,7 +304,7 @@ class verification {
         if (op == "g") { // drawn coefficients, then some set by hand
             std::string const nom = lit_mot(in);
             long long const degre = lit_entier(in, true);
-            if (degre < -1 || degre > 1 << 20)
+            if (degre < -1 || degre > degre_max)
                 throw mal_forme{"no degree"};
             auto const graine = static_cast<std::uint64_t>(lit_entier(in, false));
             std::string const sorte = lit_mot(in);
@@ -326,8 +345,8 @@ class verification {
             ++verifies_;
             if (!memes(obtenu, attendu)) {
                 ++differents_;
-                rapport_ << fichier_ << ":" << numero << ": " << gauche << " (" << ou << "): got "
-                         << texte(obtenu) << ", expected " << texte(attendu) << "\n";
+                rapporte(fichier_ + ":" + std::to_string(numero) + ": " + gauche + " (" + ou +
+                         "): got " + texte(obtenu) + ", expected " + texte(attendu));
             }
         }
     }
@@ -541,7 +560,7 @@ class verification {
             r = de(p.conjuge());
         } else if (op == "convert") {
             int n = 0;
-            if (!(in >> n))
+            if (!(in >> n) || n > degre_max)
                 throw mal_forme{"no degree"};
             r = de(p.convert(n));
         } else if (op == "derivative") {
@@ -583,9 +602,73 @@ class verification {
     int verifies_ = 0;
     int differents_ = 0;
     int mal_formes_ = 0;
+    std::string premier_;
 };
 
+// What is written to std::cout while it lives goes nowhere: the report has
+// the real standard output, and what the operations write there themselves
+// (the refusal line of a conversion) is dropped.
+class sortie_ecartee {
+  public:
+    sortie_ecartee() : avant_(std::cout.rdbuf(ecarte_.rdbuf())) {}
+    ~sortie_ecartee() { std::cout.rdbuf(avant_); }
+    sortie_ecartee(sortie_ecartee const&) = delete;
+    sortie_ecartee& operator=(sortie_ecartee const&) = delete;
+
+  private:
+    std::ostringstream ecarte_;
+    std::streambuf* avant_;
+};
+
+// What a check of one text concluded: 0 when every result has its stored
+// bits, 1 when one differs or the text has a fault; and why, in one line.
+struct conclusion {
+    int statut;
+    std::string raison;
+};
+
+// Checks `texte`, a reference as a file holds it, named `fichier` in the
+// report it writes to `rapport`. It returns for any text whatever: a line
+// that is not the reference's is reported, never thrown.
+conclusion verifie(std::string const& texte, std::string const& fichier, std::ostream& rapport)
+{
+    // The report goes where `rapport` went before std::cout was set aside,
+    // when `rapport` is std::cout itself.
+    std::ostream sortie(rapport.rdbuf());
+    verification v(sortie, fichier);
+    int numero = 0;
+    {
+        sortie_ecartee const ecartee;
+        std::istringstream lignes(texte);
+        for (std::string ligne; std::getline(lignes, ligne);)
+            v.ligne(ligne, ++numero);
+    }
+    // Every line the reference writes ends with one: a last line without it
+    // is what is left of a file cut short.
+    if (!texte.empty() && texte.back() != '\n')
+        v.signale(numero, "the file ends inside this line: it was cut short");
+    if (v.verifies() == 0)
+        v.signale(0, "no result to check in the whole file");
+    rapport << types_verifies << ": " << v.verifies() << " results checked, " << v.differents()
+            << " differ from the stored ones";
+    if (v.mal_formes() > 0)
+        rapport << ", and " << v.mal_formes() << " faults of the file itself";
+    char const* const unite = mathvaleurs_detail::cible_des_noyaux();
+    rapport << "\n"
+            << "product kernel on " << unite << ": " << en_mots(unite) << "\n";
+    bool const bon = v.differents() == 0 && v.mal_formes() == 0;
+    // A verdict with no count in it, for scripts and examples to print as it
+    // stands whatever the reference holds.
+    rapport << types_verifies << ": "
+            << (bon ? "every result has its stored bits" : "FAILED, see the lines above") << "\n";
+    if (bon)
+        return {0, "every result has its stored bits"};
+    return {1, v.premier()};
+}
+
 } // namespace
+
+#ifndef VERIFIE_REFERENCE_SANS_MAIN
 
 int main(int argc, char** argv)
 {
@@ -606,34 +689,6 @@ int main(int argc, char** argv)
     }
     std::string const texte{std::istreambuf_iterator<char>(fichier),
                             std::istreambuf_iterator<char>()};
-    // The report goes to the real standard output; what the operations write
-    // there themselves (the refusal line of a conversion) is dropped.
-    std::ostream rapport(std::cout.rdbuf());
-    std::ostringstream ecarte;
-    std::cout.rdbuf(ecarte.rdbuf());
-    verification v(rapport, nom_seul(chemin));
-    int numero = 0;
-    std::istringstream lignes(texte);
-    for (std::string ligne; std::getline(lignes, ligne);)
-        v.ligne(ligne, ++numero);
-    std::cout.rdbuf(rapport.rdbuf());
-    // Every line the reference writes ends with one: a last line without it
-    // is what is left of a file cut short.
-    if (!texte.empty() && texte.back() != '\n')
-        v.signale(numero, "the file ends inside this line: it was cut short");
-    if (v.verifies() == 0)
-        v.signale(0, "no result to check in the whole file");
-    rapport << types_verifies << ": " << v.verifies() << " results checked, " << v.differents()
-            << " differ from the stored ones";
-    if (v.mal_formes() > 0)
-        rapport << ", and " << v.mal_formes() << " faults of the file itself";
-    char const* const unite = mathvaleurs_detail::cible_des_noyaux();
-    rapport << "\n"
-            << "product kernel on " << unite << ": " << en_mots(unite) << "\n";
-    bool const bon = v.differents() == 0 && v.mal_formes() == 0;
-    // A verdict with no count in it, for scripts and examples to print as it
-    // stands whatever the reference holds.
-    rapport << types_verifies << ": "
-            << (bon ? "every result has its stored bits" : "FAILED, see the lines above") << "\n";
-    return bon ? 0 : 1;
+    return verifie(texte, nom_seul(chemin), std::cout).statut;
 }
+#endif
