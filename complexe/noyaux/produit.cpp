@@ -62,8 +62,12 @@ inline constexpr int groupe = 128;
 
 #if MATHVALEURS_NOYAUX_VECTORIELS
 
-// Keeps a loaded vector in its register: the compiler may otherwise fold the
-// load into each instruction that uses it, and load it again there.
+// Keeps a loaded vector in its register: on x86, whose arithmetic takes a
+// memory operand, the compiler may otherwise fold the load into each
+// instruction that uses it, and load it again there. The arithmetic's pin
+// (epingle, arrondi.h) cannot hold it: compiled for the baseline, outside
+// the targets' attributes, it takes no AVX-512 operand under clang++ ("invalid
+// output size"); this one is compiled for each target.
 template <class V>
 HWY_INLINE void charge_une_fois(V& x)
 {
