@@ -15,7 +15,31 @@
 #include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
-#include <mathvaleurs/complexe/noyaux/noyaux.h>
+#include <mathvaleurs/complexe/noyaux/produit.h>
+#include <mathvaleurs/complexe/noyaux/termes_evaluation.h>
+#include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
+#include <mathvaleurs/polynome/unite_vectorielle.h>
+
+// What this header's functions ask of the compiler where it would choose
+// otherwise, for this header alone: both are undefined at its end, so that
+// no macro of the library's stays in its users' units.
+//
+// A function kept out of line wherever it is called: a rare, long path whose
+// state, inlined, would share the registers and stack slots of the common
+// short one.
+#if defined(__GNUC__) || defined(__clang__)
+#define MATHVALEURS_HORS_LIGNE __attribute__((noinline))
+#else
+#define MATHVALEURS_HORS_LIGNE
+#endif
+// And one inlined wherever it is called: a short path whose call, with the
+// registers it saves, would cost as much as its work. clang++ alone needs
+// telling; g++ inlines it already.
+#if defined(__clang__)
+#define MATHVALEURS_EN_LIGNE __attribute__((always_inline))
+#else
+#define MATHVALEURS_EN_LIGNE
+#endif
 
 /// \file
 /// What both revisions of polynome share (polynome/polynome.h and
@@ -443,5 +467,8 @@ class polynome_base {
 };
 
 } // namespace mathvaleurs_detail
+
+#undef MATHVALEURS_HORS_LIGNE
+#undef MATHVALEURS_EN_LIGNE
 
 #endif

@@ -19,9 +19,16 @@
 //                                coefficients
 //   parcours-inl.h               that pass, compiled into each target of each
 //                                kernel
-//   cible.h, cible.cpp           cible_des_noyaux, the vector unit they run on
+//   cible.cpp                    unite_vectorielle (polynome/unite_vectorielle.h),
+//                                the vector unit they run on
 //   parallele.h                  how a long job is shared among the cores
-//   en_ligne.h                   inlining
+//   en_ligne.h                   inlining in the kernels' lambdas
+//
+// Users' units include only the headers of the out-of-line entry points and
+// of the plain loops that the templates inline (produit.h,
+// termes_evaluation.h, valeurs_aux_points.h, and arret_evaluation.h and
+// parcours.h that they need): those alone are installed. This index and the
+// kernels' own headers stay in the source tree.
 //
 // The vector kernels follow Highway's dispatch pattern: each is compiled once
 // per vector unit, under one name inside every target's namespace and
@@ -29,7 +36,6 @@
 // time.
 
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
-#include <mathvaleurs/complexe/noyaux/cible.h>
 #include <mathvaleurs/complexe/noyaux/en_ligne.h>
 #include <mathvaleurs/complexe/noyaux/parcours.h>
 #include <mathvaleurs/complexe/noyaux/produit.h>

@@ -21,19 +21,6 @@ namespace mathvaleurs_detail {
 MATHVALEURS_EXPORT bool produit_si_fini(complexe const* a, int m, complexe const* b, int n,
                                         complexe* r);
 
-// A loop left to one pair of operands a step. clang++ would otherwise
-// vectorise the inner loop of a short product two pairs at a time: each
-// vector of r it stores is then loaded again by the next row, a chain through
-// memory that the plain loop has not, and each row tests its arrays for
-// overlap first (the product at (8, 1) took 1.46 times the plain loop that
-// copies its right operand; the produit_bibliotheque rows (2, 2) to (1, 8)
-// guard it). g++ does not vectorise across the product's pin.
-#if defined(__clang__)
-#define MATHVALEURS_BOUCLE_SCALAIRE _Pragma("clang loop vectorize(disable)")
-#else
-#define MATHVALEURS_BOUCLE_SCALAIRE
-#endif
-
 // The product's plain loop, what produit_si_fini's lanes compute, what the
 // header's short product and the kernel's one-lane targets run: for every i,
 // then every j, r[i + j] = r[i + j] + a[i]·b[j], with complexe's product and
@@ -50,7 +37,17 @@ inline void produit_boucle(complexe const* a, int m, complexe const* b, int n, c
         complexe const x = a[i];
         int const j_debut = tranche ? std::max(0, k_debut - i) : 0;
         int const j_fin = tranche ? std::min(n, k_fin - i) : n;
-        MATHVALEURS_BOUCLE_SCALAIRE
+        // One pair of operands a step. clang++ would otherwise vectorise
+        // the inner loop of a short product two pairs at a time: each vector
+        // of r it stores is then loaded again by the next row, a chain
+        // through memory that the plain loop has not, and each row tests its
+        // arrays for overlap first (the product at (8, 1) took 1.46 times the
+        // plain loop that copies its right operand; measured by the
+        // produit_bibliotheque rows (2, 2) to (1, 8)). g++ does not vectorise
+        // across the product's pin.
+#if defined(__clang__)
+#pragma clang loop vectorize(disable)
+#endif
         for (int j = j_debut; j <= j_fin; ++j)
             r[i + j] = r[i + j] + x * b[j];
     }
