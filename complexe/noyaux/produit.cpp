@@ -4,10 +4,8 @@
 // includes itself through foreach_target.h), run on the widest one the
 // processor has, chosen at run time.
 //
-// What the lanes compute is the plain loop produit_boucle (produit.h): for
-// every i, then every j, r[i + j] = r[i + j] + a[i]·b[j], complexe's product
-// and sum, r starting at 0 + 0i; so each coefficient of r receives its terms
-// in ascending i, as the product's definition orders them.
+// What the lanes compute is the product's plain loop, produit_boucle
+// (produit.h), to the bit.
 //
 // The shorter operand S is broadcast one coefficient at a time, and the
 // lanes run along the longer one, L, over independent coefficients of r. A
@@ -18,10 +16,14 @@
 // the parts of L under the lanes, a term is
 //   re = sr·Lr - si·Li,   im = si·Lr + sr·Li,
 // which is complexe's product a[i]·b[j] to the bit whichever operand S is,
-// by the product's symmetries (complexe.h). Each product is rounded on its
-// own and added after (Mul, then Add or Sub: never MulAdd), and this file is
-// compiled with -ffp-contract=off -fno-tree-vectorize so that no compiler
-// pass fuses them either.
+// by the product's symmetries (complexe.h).
+//
+// No product is fused into a sum, in this kernel or the other vector ones:
+// each product is rounded on its own and added after (Mul, then Add or Sub:
+// never MulAdd), and the kernels' files are compiled with -ffp-contract=off
+// -fno-tree-vectorize (CMakeLists.txt) so that no compiler pass fuses them
+// either. CI's scan of the disassembly for fused instructions (sans_fma)
+// fails on any.
 //
 // Order: for a fixed coefficient k the terms must come in ascending i. When S
 // is a, its index is i and goes up; when S is b, its index is j = k - i and
