@@ -28,7 +28,8 @@
 // of the plain loops that the templates inline (produit.h,
 // termes_evaluation.h, valeurs_aux_points.h, and arret_evaluation.h and
 // parcours.h that they need): those alone are installed. This index and the
-// kernels' own headers stay in the source tree.
+// kernels' own headers stay in the source tree (the test
+// entetes_utilisateurs fails otherwise).
 //
 // The vector kernels follow Highway's dispatch pattern: each is compiled once
 // per vector unit, under one name inside every target's namespace and
