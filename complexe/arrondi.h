@@ -30,16 +30,23 @@ namespace mathvaleurs_detail {
 // pair of them, is held in a register of its own by an empty asm, which no
 // pass of the compiler sees through and which costs no instruction. Behind
 // it the compiler can neither fuse x into a multiply-add nor pack it with
-// its neighbours into one vector. On a processor whose registers it does not
-// name here, x goes through memory, at a store and a load: still opaque.
+// its neighbours into one vector. A pair is pinned on x86-64 and 64-bit ARM
+// only (produits() below). On a processor whose floating-point registers it
+// does not name here, x goes through memory, at a store and a load: still
+// opaque.
 template <class T>
 inline void epingle(T& x)
 {
 #if defined(__GNUC__) || defined(__clang__)
 #if defined(__x86_64__) || defined(__i386__)
     __asm__("" : "+x"(x)); // an SSE register, where doubles are computed
-#elif defined(__aarch64__)
-    __asm__("" : "+w"(x)); // a SIMD and floating-point register
+#elif defined(__aarch64__) || (defined(__arm__) && defined(__ARM_FP) && (__ARM_FP & 8))
+    __asm__("" : "+w"(x)); // a SIMD and floating-point (VFP) register
+#elif defined(__powerpc__)
+    __asm__("" : "+d"(x)); // a floating-point register
+#elif defined(__s390__) || (defined(__riscv) && defined(__riscv_flen) && __riscv_flen >= 64) ||    \
+    (defined(__mips__) && defined(__mips_hard_float))
+    __asm__("" : "+f"(x)); // a floating-point register
 #else
     __asm__("" : "+m"(x));
 #endif
