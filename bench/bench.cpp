@@ -231,7 +231,7 @@ void points_bibliotheque(benchmark::State& etat)
 {
     points_tires t(static_cast<int>(etat.range(0)), anneau(etat));
     points(etat, etat.range(2) == 1, t.z.size(), [&] { t.evalue(); });
-    etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
+    etat.SetLabel(unite_vectorielle());
 }
 
 // Counts of points that whole passes do not hold (8 and 40 on AVX-512's
@@ -241,7 +241,7 @@ void points_en_reste(benchmark::State& etat)
 {
     points_tires t(4096, anneau(1.0, static_cast<int>(etat.range(0))));
     points(etat, true, t.z.size(), [&] { t.evalue(); });
-    etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
+    etat.SetLabel(unite_vectorielle());
 }
 
 void points_boucle(benchmark::State& etat)
@@ -325,7 +325,7 @@ void produit_bibliotheque(benchmark::State& etat)
     coeurs const c(etat, true);
     for (auto _ : etat)
         benchmark::DoNotOptimize(p * q);
-    etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
+    etat.SetLabel(unite_vectorielle());
 }
 
 // Square products on one core (range(1) = 1) and on every core (0).

@@ -18,8 +18,8 @@
 ///
 /// The comparisons look at the moduli alone: 3 + 4i == 5 + 0i. They are an
 /// ordering of magnitudes, not of values, and that is what the polynomial norms
-/// are compared with. There is no `!=`: C++17 refuses `a != b`, and C++20
-/// rewrites it as `!(a == b)`, which compares the moduli too.
+/// are compared with. There is no `!=`: write `!(a == b)` (README, A tour of
+/// the classes).
 ///
 /// Every product is rounded before it is added, whatever the compiler or its
 /// flags (see arrondi.h), so results are the same bit for bit on every target.

@@ -15,7 +15,31 @@
 #include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
-#include <mathvaleurs/complexe/noyaux/noyaux.h>
+#include <mathvaleurs/complexe/noyaux/produit.h>
+#include <mathvaleurs/complexe/noyaux/termes_evaluation.h>
+#include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
+#include <mathvaleurs/polynome/unite_vectorielle.h>
+
+// What this header's functions ask of the compiler where it would choose
+// otherwise, for this header alone: both are undefined at its end, so that
+// no macro of the library's stays in its users' units.
+//
+// A function kept out of line wherever it is called: a rare, long path whose
+// state, inlined, would share the registers and stack slots of the common
+// short one.
+#if defined(__GNUC__) || defined(__clang__)
+#define MATHVALEURS_HORS_LIGNE __attribute__((noinline))
+#else
+#define MATHVALEURS_HORS_LIGNE
+#endif
+// And one inlined wherever it is called: a short path whose call, with the
+// registers it saves, would cost as much as its work. clang++ alone needs
+// telling; g++ inlines it already.
+#if defined(__clang__)
+#define MATHVALEURS_EN_LIGNE __attribute__((always_inline))
+#else
+#define MATHVALEURS_EN_LIGNE
+#endif
 
 /// \file
 /// What both revisions of polynome share (polynome/polynome.h and
@@ -242,21 +266,17 @@ class polynome_base {
     /// raises std::bad_alloc and leaves both operands, and whatever the
     /// product was to be assigned to, as they were.
     //
-    // The product of degrees m and n has degree K = m + n, and its
-    // coefficient k is the sum, from i = 0 upwards and starting at 0 + 0i, of
-    // A[i]·B[k - i] over the whole triangle 0 <= i <= k <= K, A and B being the
-    // operands converted to degree K (padded with 0 + 0i, or cut when exactly
-    // one operand has degree -1: K is then below the other's degree, and its
-    // conversion writes the refusal line).
+    // The definition's sum runs over the whole triangle 0 <= i <= k <= K of
+    // the operands converted to degree K: padded with 0 + 0i, or cut when
+    // exactly one operand has degree -1 (K is then below the other's degree,
+    // and its conversion writes the refusal line).
     //
     // When every coefficient is finite, the pairs that involve a padding zero
     // change nothing and are skipped (the signed-zero padding lemma,
-    // noyaux.h). The (m + 1)(n + 1) pairs that remain are visited by
-    // produit_si_fini, on the processor's vector unit: its lanes run over
-    // independent coefficients, and each coefficient still receives its
-    // terms in ascending i. An infinite or NaN coefficient times a padding
-    // zero is NaN: produit_si_fini then declines, and the whole triangle is
-    // visited.
+    // noyaux.h): produit_en_ligne and produit_si_fini visit the
+    // (m + 1)(n + 1) pairs that remain, by the plain loop (produit.h). An
+    // infinite or NaN coefficient times a padding zero is NaN: both then
+    // decline, and the whole triangle is visited.
     //
     // The coefficients are written to the result's own array only: when an
     // allocation fails (the result's array, the copy of q taken by value, or
@@ -402,12 +422,10 @@ class polynome_base {
     // its test for a parallel size would cost more than the terms
     // themselves (the product at (2, 2) took 1.6 times the plain loop that
     // copies its right operand; the produit_bibliotheque rows (2, 2) to
-    // (8, 1) guard it). It is produit_si_fini's own statement, the plain
-    // loop (produit.h): for finite coefficients, each coefficient
-    // of r receives a[i]·b[k - i] in ascending i, the pairs with a padding
-    // zero left out (the signed-zero padding lemma, noyaux.h). False, r left
-    // alone, above produit_en_ligne_max pairs or when a coefficient is not
-    // finite. Inlined into the product: clang++ kept it a call, at a few
+    // (8, 1) guard it). It runs the plain loop (produit.h), as
+    // produit_si_fini's lanes compute it, for finite coefficients. False, r
+    // left alone, above produit_en_ligne_max pairs or when a coefficient is
+    // not finite. Inlined into the product: clang++ kept it a call, at a few
     // nanoseconds of the (2, 2) row's 50.
     static constexpr long long produit_en_ligne_max = 32;
 
@@ -455,5 +473,8 @@ class polynome_base {
 };
 
 } // namespace mathvaleurs_detail
+
+#undef MATHVALEURS_HORS_LIGNE
+#undef MATHVALEURS_EN_LIGNE
 
 #endif

@@ -17,14 +17,10 @@
 /// Int arithmetic wraps modulo 2^32 rather than overflowing. Comparisons and
 /// signs are computed exactly, in 64 bits.
 ///
-/// No member is const: the class is used as a plain value, copied and passed
-/// by value everywhere. A const rationnel cannot be the left operand of an
-/// operator, be converted or be read; work on a copy. So std::map and
-/// std::set need a comparator that takes its operands by value.
-///
-/// There is no `!=`, and a rationnel compared with an int is ambiguous
-/// (`r == 0` could convert r to int or to double): compare with a
-/// rationnel, `r == rationnel(0, 1)`, or `!(r == rationnel(0, 1))`.
+/// No member is const, there is no `!=`, and a rationnel does not compare
+/// with an int: work on a copy, write `!(r == s)`, and compare with a
+/// rationnel, `r == rationnel(0, 1)`. What each means for a user's code,
+/// std::map and std::set included, is in the README, A tour of the classes.
 class MATHVALEURS_EXPORT rationnel {
   public:
     // construction
@@ -100,8 +96,8 @@ class MATHVALEURS_EXPORT rationnel {
     bool operator<(rationnel r);
     /// Exact, as operator<.
     bool operator>(rationnel r);
-    /// Exact: 1/2 == 2/4 and 1/2 == -1/-2. There is no `!=` (C++17 refuses
-    /// it; C++20 rewrites `a != b` as `!(a == b)`).
+    /// Exact: 1/2 == 2/4 and 1/2 == -1/-2. There is no `!=` (README, A tour
+    /// of the classes).
     bool operator==(rationnel r);
 
     // self-tests

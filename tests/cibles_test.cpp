@@ -19,7 +19,6 @@
 #include "oracle.h"
 #include "points_multiples.h"
 #include "produit_long.h"
-#include <mathvaleurs/complexe/noyaux/cible.h>
 #include <mathvaleurs/complexe/noyaux/parallele.h>
 #include <mathvaleurs/complexe/noyaux/produit.h>
 #include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
@@ -38,7 +37,7 @@ HWY_TARGET_INSTANTIATE_TEST_SUITE_P(ChaqueCible);
 
 TEST_P(ChaqueCible, IsTheOneThatRuns)
 {
-    EXPECT_STREQ(mathvaleurs_detail::cible_des_noyaux(), hwy::TargetName(GetParam()));
+    EXPECT_STREQ(unite_vectorielle(), hwy::TargetName(GetParam()));
 }
 
 // Short operands of 1 to 18 coefficients, on both sides of the length at

@@ -7,7 +7,7 @@
 #include <hwy/foreach_target.h> // IWYU pragma: keep
 #include <hwy/highway.h>
 
-#include <mathvaleurs/complexe/noyaux/cible.h>
+#include <mathvaleurs/polynome/unite_vectorielle.h>
 
 HWY_BEFORE_NAMESPACE();
 namespace mathvaleurs_detail::HWY_NAMESPACE {
@@ -22,7 +22,9 @@ namespace mathvaleurs_detail {
 
 HWY_EXPORT(cible_des_noyaux);
 
-char const* cible_des_noyaux() { return HWY_DYNAMIC_DISPATCH(cible_des_noyaux)(); }
+static char const* cible_choisie() { return HWY_DYNAMIC_DISPATCH(cible_des_noyaux)(); }
 
 } // namespace mathvaleurs_detail
+
+char const* unite_vectorielle() { return mathvaleurs_detail::cible_choisie(); }
 #endif

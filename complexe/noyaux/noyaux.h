@@ -3,9 +3,9 @@
 #define MATHVALEURS_COMPLEXE_NOYAUX_NOYAUX_H
 
 // The polynomial kernels: all that the templates of polynome/ and ponderes/
-// call out of line, and the register pin of their evaluation loop. They are
-// compiled beside the complex number, in this folder, so that the one object
-// module the programs link holds them too. Each lies in files of its own:
+// call out of line. They are compiled beside the complex number, in this
+// folder, so that the one object module the programs link holds them too.
+// Each lies in files of its own:
 //
 //   produit.h, produit.cpp       produit_si_fini, the product on the vector
 //                                unit, and its plain loop
@@ -19,9 +19,17 @@
 //                                coefficients
 //   parcours-inl.h               that pass, compiled into each target of each
 //                                kernel
-//   cible.h, cible.cpp           cible_des_noyaux, the vector unit they run on
+//   cible.cpp                    unite_vectorielle (polynome/unite_vectorielle.h),
+//                                the vector unit they run on
 //   parallele.h                  how a long job is shared among the cores
-//   en_ligne.h, registre.h       inlining, and the register pin
+//   en_ligne.h                   inlining in the kernels' lambdas
+//
+// Users' units include only the headers of the out-of-line entry points and
+// of the plain loops that the templates inline (produit.h,
+// termes_evaluation.h, valeurs_aux_points.h, and arret_evaluation.h and
+// parcours.h that they need): those alone are installed. This index and the
+// kernels' own headers stay in the source tree (the test
+// entetes_utilisateurs fails otherwise).
 //
 // The vector kernels follow Highway's dispatch pattern: each is compiled once
 // per vector unit, under one name inside every target's namespace and
@@ -29,11 +37,9 @@
 // time.
 
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
-#include <mathvaleurs/complexe/noyaux/cible.h>
 #include <mathvaleurs/complexe/noyaux/en_ligne.h>
 #include <mathvaleurs/complexe/noyaux/parcours.h>
 #include <mathvaleurs/complexe/noyaux/produit.h>
-#include <mathvaleurs/complexe/noyaux/registre.h>
 #include <mathvaleurs/complexe/noyaux/termes_evaluation.h>
 #include <mathvaleurs/complexe/noyaux/valeurs_aux_points.h>
 

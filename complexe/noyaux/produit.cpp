@@ -4,10 +4,8 @@
 // includes itself through foreach_target.h), run on the widest one the
 // processor has, chosen at run time.
 //
-// What the lanes compute is the plain loop produit_boucle (produit.h): for
-// every i, then every j, r[i + j] = r[i + j] + a[i]·b[j], complexe's product
-// and sum, r starting at 0 + 0i; so each coefficient of r receives its terms
-// in ascending i, as the product's definition orders them.
+// What the lanes compute is the product's plain loop, produit_boucle
+// (produit.h), to the bit.
 //
 // The shorter operand S is broadcast one coefficient at a time, and the
 // lanes run along the longer one, L, over independent coefficients of r. A
@@ -18,10 +16,14 @@
 // the parts of L under the lanes, a term is
 //   re = sr·Lr - si·Li,   im = si·Lr + sr·Li,
 // which is complexe's product a[i]·b[j] to the bit whichever operand S is,
-// by the product's symmetries (complexe.h). Each product is rounded on its
-// own and added after (Mul, then Add or Sub: never MulAdd), and this file is
-// compiled with -ffp-contract=off -fno-tree-vectorize so that no compiler
-// pass fuses them either.
+// by the product's symmetries (complexe.h).
+//
+// No product is fused into a sum, in this kernel or the other vector ones:
+// each product is rounded on its own and added after (Mul, then Add or Sub:
+// never MulAdd), and the kernels' files are compiled with -ffp-contract=off
+// -fno-tree-vectorize (CMakeLists.txt) so that no compiler pass fuses them
+// either. CI's scan of the disassembly for fused instructions (sans_fma)
+// fails on any.
 //
 // Order: for a fixed coefficient k the terms must come in ascending i. When S
 // is a, its index is i and goes up; when S is b, its index is j = k - i and
@@ -55,10 +57,19 @@ namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
+// Coefficients of r per window, on every target; the slices of a long
+// product begin at window boundaries (debut_de_tranche), which read the
+// static target's.
+inline constexpr int groupe = 128;
+
 #if MATHVALEURS_NOYAUX_VECTORIELS
 
-// Keeps a loaded vector in its register: the compiler may otherwise fold the
-// load into each instruction that uses it, and load it again there.
+// Keeps a loaded vector in its register: on x86, whose arithmetic takes a
+// memory operand, the compiler may otherwise fold the load into each
+// instruction that uses it, and load it again there. The arithmetic's pin
+// (epingle, arrondi.h) cannot hold it: compiled for the baseline, outside
+// the targets' attributes, it takes no AVX-512 operand under clang++ ("invalid
+// output size"); this one is compiled for each target.
 template <class V>
 HWY_INLINE void charge_une_fois(V& x)
 {
@@ -120,7 +131,6 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
 // still lie in the first-level cache (from 128 to 512: 0.293 to 0.283 cycle
 // a multiply-add at (4096, 4096), the produit_bibliotheque rows guard it).
 constexpr int bloc_t = 512;
-constexpr int groupe = 128;          // coefficients of r per window
 constexpr int vecteurs_par_bloc = 4; // a block of r is 4V coefficients, V lanes a vector
 
 // The widest window the passes below form with v lanes a vector. A window
@@ -250,7 +260,7 @@ HWY_INLINE void termes_par_bords(D d, complexe const* sc, double const* fr, doub
 {
     int const v = static_cast<int>(hn::Lanes(d));
     // The terms of t from ta to tb, clipped to bas..haut, in S's order.
-    auto tranche = [&](auto q0, auto q1, long long ta, long long tb) MATHVALEURS_LAMBDA_EN_LIGNE {
+    auto plage = [&](auto q0, auto q1, long long ta, long long tb) MATHVALEURS_LAMBDA_EN_LIGNE {
         int const debut = static_cast<int>(std::max<long long>(ta, bas));
         int const fin = static_cast<int>(std::min<long long>(tb, haut));
         if (debut > fin)
@@ -264,25 +274,25 @@ HWY_INLINE void termes_par_bords(D d, complexe const* sc, double const* fr, doub
     using Q2 = std::integral_constant<int, 2>;
     using Q3 = std::integral_constant<int, 3>;
     if (l < 2 * v)
-        return tranche(Q0(), Q3(), bas, haut);
+        return plage(Q0(), Q3(), bas, haut);
     // In long long: B + 3V may pass INT_MAX.
     long long const a = static_cast<long long>(k0) - l, b = k0 + v - 1LL;
     if (pas > 0) {
-        tranche(Q0(), Q0(), a, a + v - 1);
-        tranche(Q0(), Q1(), a + v, a + 2 * v - 1);
-        tranche(Q0(), Q2(), a + 2 * v, a + 3 * v - 1);
-        tranche(Q0(), Q3(), a + 3 * v, b);
-        tranche(Q1(), Q3(), b + 1, b + v);
-        tranche(Q2(), Q3(), b + v + 1, b + 2 * v);
-        tranche(Q3(), Q3(), b + 2 * v + 1, b + 3 * v);
+        plage(Q0(), Q0(), a, a + v - 1);
+        plage(Q0(), Q1(), a + v, a + 2 * v - 1);
+        plage(Q0(), Q2(), a + 2 * v, a + 3 * v - 1);
+        plage(Q0(), Q3(), a + 3 * v, b);
+        plage(Q1(), Q3(), b + 1, b + v);
+        plage(Q2(), Q3(), b + v + 1, b + 2 * v);
+        plage(Q3(), Q3(), b + 2 * v + 1, b + 3 * v);
     } else { // S's coefficients, and so the ranges, come down
-        tranche(Q3(), Q3(), b + 2 * v + 1, b + 3 * v);
-        tranche(Q2(), Q3(), b + v + 1, b + 2 * v);
-        tranche(Q1(), Q3(), b + 1, b + v);
-        tranche(Q0(), Q3(), a + 3 * v, b);
-        tranche(Q0(), Q2(), a + 2 * v, a + 3 * v - 1);
-        tranche(Q0(), Q1(), a + v, a + 2 * v - 1);
-        tranche(Q0(), Q0(), a, a + v - 1);
+        plage(Q3(), Q3(), b + 2 * v + 1, b + 3 * v);
+        plage(Q2(), Q3(), b + v + 1, b + 2 * v);
+        plage(Q1(), Q3(), b + 1, b + v);
+        plage(Q0(), Q3(), a + 3 * v, b);
+        plage(Q0(), Q2(), a + 2 * v, a + 3 * v - 1);
+        plage(Q0(), Q1(), a + v, a + 2 * v - 1);
+        plage(Q0(), Q0(), a, a + v - 1);
     }
 }
 
@@ -520,7 +530,7 @@ static long long termes_avant(int m, int n, long long k)
 }
 
 // Where slice t of `taches` begins: the first window boundary of the kernel
-// (a multiple of 128 coefficients) before which at least t shares of the
+// (a multiple of groupe coefficients) before which at least t shares of the
 // terms lie, found by bisection. Coefficients hold fewest terms at both ends,
 // so slices of equal length would give the middle ones twice the average
 // work, and the cores that drew them would finish last (the produit_coeurs
@@ -531,16 +541,17 @@ static int debut_de_tranche(int m, int n, int taches, int t)
     if (t >= taches)
         return k_fin;
     long long const part = (m + 1LL) * (n + 1LL) / taches * t;
-    // Windows: W(bas·128) < part <= W(haut·128).
-    long long bas = 0, haut = par_exces<long long>(k_fin, 128);
+    constexpr long long g = HWY_NAMESPACE::groupe;
+    // Windows: W(bas·g) < part <= W(haut·g).
+    long long bas = 0, haut = par_exces<long long>(k_fin, g);
     while (bas < haut) {
         long long const milieu = (bas + haut) / 2;
-        if (termes_avant(m, n, std::min<long long>(milieu * 128, k_fin)) >= part)
+        if (termes_avant(m, n, std::min<long long>(milieu * g, k_fin)) >= part)
             haut = milieu;
         else
             bas = milieu + 1;
     }
-    return static_cast<int>(std::min<long long>(bas * 128, k_fin));
+    return static_cast<int>(std::min<long long>(bas * g, k_fin));
 }
 
 // A long product is cut into slices of whole coefficients of r, one task

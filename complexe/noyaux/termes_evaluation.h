@@ -10,7 +10,6 @@
 
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
-#include <mathvaleurs/complexe/noyaux/registre.h>
 
 namespace mathvaleurs_detail {
 
@@ -65,14 +64,14 @@ inline somme_partielle ajoute_termes(complexe const* c, int debut, int fin, comp
         double const cr = c[i].reel(), ci = c[i].img();
         s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
         s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
-        en_registre_scalaire(s.rr);
-        en_registre_scalaire(s.ri);
+        epingle(s.rr);
+        epingle(s.ri);
         if (i == fin)
             return s; // fin + 1 is not formed: fin may be INT_MAX
         s.pr = qr;
         s.pi = qi;
-        en_registre_scalaire(s.pr);
-        en_registre_scalaire(s.pi);
+        epingle(s.pr);
+        epingle(s.pi);
     }
 }
 

@@ -106,6 +106,8 @@ void polynome_entier()
             valeurs[k].reel() == g(points[k]).reel() && valeurs[k].img() == g(points[k]).img() &&
             en_place[k].reel() == p(points[k]).reel() && en_place[k].img() == p(points[k]).img();
     verifie(memes, "polynome evaluation at many points");
+    char const* const unite = unite_vectorielle();
+    verifie(unite != nullptr && *unite != '\0', "the vector unit has a name");
     polynome<segment> t;
     verifie(t.testu_1() == 0 && t.testu_2() == 0 && t.testu_3() == 0, "polynome self-tests");
     verifie(sortie_de([&] { verifie(t.all_testsu() == 0, "polynome runner"); }) ==

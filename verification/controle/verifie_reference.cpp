@@ -32,7 +32,6 @@
 #include <vector>
 
 #include <mathvaleurs/complexe/complexe.h>
-#include <mathvaleurs/complexe/noyaux/cible.h> // the vector unit the kernels run on
 #ifdef VERIFIE_PONDERES
 #include <mathvaleurs/ponderes/polynome.h>
 #else
@@ -653,7 +652,7 @@ conclusion verifie(std::string const& texte, std::string const& fichier, std::os
             << " differ from the stored ones";
     if (v.mal_formes() > 0)
         rapport << ", and " << v.mal_formes() << " faults of the file itself";
-    char const* const unite = mathvaleurs_detail::cible_des_noyaux();
+    char const* const unite = unite_vectorielle();
     rapport << "\n"
             << "product kernel on " << unite << ": " << en_mots(unite) << "\n";
     bool const bon = v.differents() == 0 && v.mal_formes() == 0;
