@@ -2,8 +2,8 @@
 #ifndef MATHVALEURS_COMPLEXE_NOYAUX_ARRET_EVALUATION_H
 #define MATHVALEURS_COMPLEXE_NOYAUX_ARRET_EVALUATION_H
 
-// The evaluation stop (arret_evaluation.cpp, with its proof) and the
-// checkpoints every evaluation asks it at.
+// The evaluation stop (arret_evaluation.cpp, with its proof) and when an
+// evaluation asks it.
 
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/complexe/noyaux/parcours.h>
@@ -14,38 +14,62 @@ namespace mathvaleurs_detail {
 // Decides, during the evaluation of a polynomial at z, when the terms still to
 // come provably change no bit of the sum: the evaluation then stops with the
 // bits of the full sum. The argument is beside the code, in
-// arret_evaluation.cpp. One object serves one evaluation, and is consulted
-// every few terms; where it can never fire (z on or outside the unit circle,
-// or not finite) it says so once and is not consulted again.
+// arret_evaluation.cpp. One object serves one evaluation.
+//
+// The evaluation asks before a term once the largest part of that term's
+// power has fallen below seuil(): a comparison a term, off the chain of
+// powers, so that nothing is asked while the powers are large (on or outside
+// the unit circle, never), and the stop is asked before the powers leave the
+// normal range, where each product would cost a subnormal operation and
+// raise FE_UNDERFLOW (sous_normaux_test.cpp guards that none is raised
+// where the bits do not need it). Each ask that does not stop lowers the
+// threshold to where the bound it found would allow the stop, or sets it to
+// 0, never to be asked again, where no stop can come or none would pay.
 // Only the public members are exported: the library's own steps stay its own.
 class arret_evaluation {
   public:
-    explicit arret_evaluation(complexe z) : z_(z) {}
+    // cout_demande: what an ask costs, in terms of the evaluation asking;
+    // fewer terms left than that are summed rather than asked about, unless
+    // their powers could fall near the subnormal range.
+    explicit arret_evaluation(complexe z, int cout_demande = cout_un_point)
+        : z_(z), cout_demande_(cout_demande)
+    {
+    }
 
-    // Where an evaluation first asks whether it may stop, and how often
-    // after that: below, or between, the cost of asking would show (the
-    // evaluation_bibliotheque and evaluation_cercle rows guard both).
-    static constexpr int premier_arret = 128;
-    static constexpr int pas_arret = 32;
+    // The first threshold: the terms of coefficients of one scale can first
+    // be negligible below it (a power of 2^-58 against a sum of the
+    // coefficients' own size).
+    static constexpr double premier_seuil = 0x1p-58;
+    // An ask costs about as much as this many terms of one point (measured
+    // by the evaluation_cercle rows), or of one lane of many points.
+    static constexpr int cout_un_point = 16;
+    static constexpr int cout_une_voie = 96;
 
-    bool actif() const { return actif_; }
+    double seuil() const { return seuil_; }
 
-    // Whether adding the terms c[j]·z^(i + j), for j from 0 to reste - 1,
-    // where `puissance` is z^(i - 1) as the evaluation computed it, leaves
-    // both parts of r as they are.
+    // Whether adding the terms c[j]·p_(i + j), for j from 0 to reste - 1,
+    // leaves both parts of r as they are, where `puissance` is p_i, the
+    // power of the first of them, or any earlier power, as the evaluation
+    // computed it; seuil() is then the next threshold.
     MATHVALEURS_EXPORT bool reste_negligeable(complexe r, complexe puissance, complexe const* c,
                                               int reste);
 
     // The same, for a tail already read: q is the pass over coefficients
     // among which are all those still to come (more of them bound them no
     // less).
-    bool reste_negligeable(complexe r, complexe puissance, bilan_parcours const& q);
+    bool reste_negligeable(complexe r, complexe puissance, bilan_parcours const& q, int reste);
 
   private:
     // Sets rho_ and a_etoile_, once; false where no stop can come.
     bool prepare();
+    // Whether an ask about `reste` terms from `puissance` on can pay.
+    bool vaut_la_peine(complexe puissance, int reste) const;
+    // The stop's test once the tail's pass is known, setting seuil_.
+    bool decide(complexe r, complexe puissance, bilan_parcours const& q);
 
     complexe z_;
+    int cout_demande_;
+    double seuil_ = premier_seuil;
     bool actif_ = true;
     bool prepare_ = false;   // rho_ and a_etoile_ are set
     bool parcouru_ = false;  // the tail was read into queue_
@@ -53,34 +77,6 @@ class arret_evaluation {
     double a_etoile_ = 0.0;  // where the bound on the powers settles
     bilan_parcours queue_{}; // the pass over the tail
 };
-
-// The last term of the batch that begins at term i, of an evaluation of
-// degree n: batches of pas_arret terms from premier_arret on, the last one
-// shorter.
-constexpr int fin_du_lot(int i, int n)
-{
-    return n - i < arret_evaluation::pas_arret ? n : i + arret_evaluation::pas_arret - 1;
-}
-
-// The terms premier_arret to n of an evaluation at z, a batch at a time,
-// arret(i) asked before term i of each batch whether the evaluation ends
-// there: the checkpoints of p(z) (polynome_base.h), which the many-point
-// kernel's lanes share, so that they ask where p(z) does. (The lanes write
-// this loop out: their lambdas, compiled for their vector unit, cannot be
-// inlined into a function compiled for the baseline.)
-template <class Arret, class Termes>
-inline void termes_aux_arrets(int n, Arret arret, Termes termes)
-{
-    for (int i = arret_evaluation::premier_arret;;) { // i: the next term
-        if (arret(i))
-            return;
-        int const fin = fin_du_lot(i, n);
-        termes(i, fin);
-        if (fin == n)
-            return; // n + 1 is not formed: n may be INT_MAX
-        i = fin + 1;
-    }
-}
 
 } // namespace mathvaleurs_detail
 

@@ -4,9 +4,23 @@
 
 // One pass over a tail of coefficients (parcours.cpp, parcours-inl.h).
 
+#include <cstdint>
+#include <cstring>
+
 #include <mathvaleurs/complexe/complexe.h>
 
 namespace mathvaleurs_detail {
+
+// Whether x is finite, read from its bits: its exponent bits are not all
+// set. Bits, because no floating-point flag of the caller's unit lets the
+// compiler fold them, where std::isfinite(x), or x - x being +0, was folded
+// to true by clang++ under -fno-honor-nans (sans_nan_test.cpp guards it).
+inline bool fini(double x)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return (b & 0x7ff0000000000000u) != 0x7ff0000000000000u;
+}
 
 // What one pass over the parts of c[0] to c[n - 1] finds.
 struct bilan_parcours {

@@ -6,29 +6,31 @@
 // What the lanes compute, for each point z, is the evaluation's plain loop
 // (termes_evaluation.h): r = 0 + c[0]·(1 + 0i), then for i from 1 to n the
 // power p = p·z and r = r + c[i]·p, with complexe's product and sum. That is
-// p(z) without its stop; the stop is exact (the
-// proof is beside arret_evaluation, in arret_evaluation.cpp), so the full sum and the
-// stopped one have the same bits, and a lane may stop where p(z) would, later,
-// or never.
+// p(z) without its stop; the stop is exact (arret_evaluation.cpp), so the
+// full sum and the stopped one have the same bits, and a lane may stop where
+// p(z) would, later, or never.
 //
 // Points go in the lanes, real and imaginary parts apart; each term's
 // coefficient is broadcast. With (zr, zi), (pr, pi) and (rr, ri) the parts
 // under the lanes and (cr, ci) the coefficient,
 //   pr' = pr·zr - pi·zi,   pi' = pi·zr + pr·zi,
 //   rr  = rr + (cr·pr' - ci·pi'),   ri = ri + (ci·pr' + cr·pi'),
-// complexe's products and sums operand for operand. Each product is rounded
-// on its own and added after (Mul, then Add or Sub: never MulAdd), and this
-// file is compiled with -ffp-contract=off -fno-tree-vectorize so that no
-// compiler pass fuses them either.
+// complexe's products and sums operand for operand, each product rounded on
+// its own and added after, as in produit.cpp, and for the same reasons.
 //
 // Several vectors of points go side by side: one power is a chain of a
 // product and a sum per term, and one chain alone leaves the pipes idle.
 //
-// The stop: at the checkpoints p(z) uses, each lane still running asks its
-// own arret_evaluation, with one pass over the whole tail for all the lanes
-// of the call (a pass over more coefficients than are left bounds them no
-// less). Once every lane has stopped, the pass ends; a lane whose
-// stop can never come (on or outside the circle) makes them run to the end.
+// The stop: a lane asks its own arret_evaluation when the larger part of its
+// power falls below the stop's threshold (arret_evaluation.h). The lanes
+// compare every few terms, as many as keep the fastest falling power of the
+// pass within 64 bits of the threshold, rather than at every term, which
+// would cost a third of a term's products; at or outside the unit circle
+// they never compare. All the lanes of a call share one pass over the tail
+// (a pass over more coefficients than are left bounds them no less). A lane
+// that stops keeps its sum aside and runs on with z = 0, its powers and terms
+// then exact zeros, so that it meets no subnormal operand; once every lane
+// has stopped, the pass ends.
 //
 // Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
 #include <algorithm>
@@ -54,9 +56,8 @@ namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
-constexpr int premier_arret = arret_evaluation::premier_arret;
-
-// The tail c[premier_arret..n], read once per call, when a lane first asks.
+// The pass over the tail c[1..n], read once per call, when a lane first asks:
+// it bounds the coefficients left wherever a lane asks.
 struct queue_partagee {
     complexe const* c;
     int n;
@@ -66,7 +67,7 @@ struct queue_partagee {
     bilan_parcours const& lit()
     {
         if (!lue) {
-            q = parcours_parties<etendue_parcours::tout>(c + premier_arret, n - premier_arret + 1);
+            q = parcours_parties<etendue_parcours::tout>(c + 1, n);
             lue = true;
         }
         return q;
@@ -166,60 +167,98 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
             hn::Store(ri, d, ti + o);
         });
     };
-    termes(1, std::min(n, premier_arret - 1));
-    if (n >= premier_arret) {
-        // One stop decision a lane; the dropped lanes have stopped already.
-        std::optional<arret_evaluation> arrets[K * lanes_max];
-        bool finis[K * lanes_max];
-        int restants = combien;
-        for (int k = 0; k < K * nv; ++k) {
-            finis[k] = k >= combien;
-            if (k < combien)
-                arrets[k].emplace(z[k]);
-        }
-        HWY_ALIGN double pr[K * lanes_max], pi[K * lanes_max];
-        bool demande = true; // whether asking can still end the run early
-        // Whether every lane has stopped, asked before each batch, where p(z) asks.
-        auto arret = [&]() MATHVALEURS_LAMBDA_EN_LIGNE {
-            if (!demande)
-                return false;
-            range_sommes();
-            chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
-                hn::Store(p_r, d, pr + o);
-                hn::Store(p_i, d, pi + o);
-            });
-            for (int k = 0; k < K * nv && demande; ++k) {
-                if (finis[k])
+    // The lanes that stopped, their sums kept aside.
+    bool arretee[K * lanes_max];
+    HWY_ALIGN double vr[K * lanes_max], vi[K * lanes_max];
+    int arretees = 0;
+    if (n >= 1) {
+        // The smallest larger part of a point, over the points not zero:
+        // the fastest fall of a power, at most -e bits a term below 2^e.
+        V const un = hn::Set(d, 1.0);
+        V m_min = un;
+        chaque([&](V zr, V zi, V&, V&, V&, V&, int) MATHVALEURS_LAMBDA_EN_LIGNE {
+            V const m = hn::Max(hn::Abs(zr), hn::Abs(zi));
+            m_min = hn::Min(m_min, hn::IfThenElse(hn::And(hn::Lt(m, un), hn::Gt(m, zero)), m, un));
+        });
+        double const m_plus_petit = hn::GetLane(hn::MinOfLanes(d, m_min));
+        if (!(m_plus_petit < 1.0)) {
+            termes(1, n); // no power falls: no lane asks
+        } else {
+            // Terms a batch at a time, the lanes compared after each.
+            int const pas = std::max(1, 64 / -std::ilogb(m_plus_petit));
+            std::optional<arret_evaluation> arrets[K * lanes_max];
+            HWY_ALIGN double seuils[K * lanes_max], porte[K * lanes_max];
+            HWY_ALIGN double pr[K * lanes_max], pi[K * lanes_max];
+            for (int k = 0; k < K * nv; ++k) {
+                arretee[k] = false;
+                seuils[k] = k < combien ? arret_evaluation::premier_seuil : 0.0;
+                porte[k] = 1.0;
+            }
+            int demandent = combien; // the lanes whose threshold is not 0
+            for (int i = 1;;) {      // i: the next term
+                int const fin = n - i < pas ? n : i + pas - 1;
+                termes(i, fin);
+                if (fin == n)
+                    break; // n + 1 is not formed: n may be INT_MAX
+                i = fin + 1;
+                bool sous = false;
+                chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+                    V const m = hn::Max(hn::Abs(p_r), hn::Abs(p_i));
+                    sous = sous || !hn::AllFalse(d, hn::Lt(m, hn::Load(d, seuils + o)));
+                });
+                if (!sous)
                     continue;
-                arret_evaluation& a = *arrets[k];
-                if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
-                                        tail.lit())) {
-                    finis[k] = true;
-                    --restants;
-                } else if (!a.actif()) {
-                    demande = false; // this lane runs to the end, and so do the others
+                range_sommes();
+                chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+                    hn::Store(p_r, d, pr + o);
+                    hn::Store(p_i, d, pi + o);
+                });
+                int const avant = arretees;
+                for (int k = 0; k < combien; ++k) {
+                    if (!(std::max(std::fabs(pr[k]), std::fabs(pi[k])) < seuils[k]))
+                        continue;
+                    if (!arrets[k])
+                        arrets[k].emplace(z[k], arret_evaluation::cout_une_voie);
+                    arret_evaluation& a = *arrets[k];
+                    // p_(i-1), an earlier power than term i's, bounds it
+                    // and those after it no less.
+                    if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
+                                            tail.lit(), n - i + 1)) {
+                        arretee[k] = true;
+                        vr[k] = tr[k];
+                        vi[k] = ti[k];
+                        porte[k] = 0.0;
+                        ++arretees;
+                    }
+                    seuils[k] = arretee[k] ? 0.0 : a.seuil();
+                    demandent -= seuils[k] == 0.0;
+                }
+                if (arretees == combien)
+                    break;
+                if (arretees != avant) {
+                    // The stopped lanes on to z = 0: their z is finite, and
+                    // so their powers and terms are exact zeros from here.
+                    chaque([&](V& zr, V& zi, V&, V&, V&, V&, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+                        V const g = hn::Load(d, porte + o);
+                        zr = hn::Mul(zr, g);
+                        zi = hn::Mul(zi, g);
+                    });
+                }
+                if (demandent == 0) {
+                    termes(i, n); // no lane asks again
+                    break;
                 }
             }
-            return restants == 0;
-        };
-        // termes_aux_arrets' loop (noyaux.h), written out: its call of a
-        // lambda of this target would keep the lambda out of line.
-        for (int i = premier_arret; !arret();) {
-            int const fin = fin_du_lot(i, n);
-            termes(i, fin);
-            if (fin == n)
-                break;
-            i = fin + 1;
         }
     }
-    if (combien == K * nv) {
+    if (arretees == 0 && combien == K * nv) {
         chaque([&](V, V, V, V, V rr, V ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
             hn::StoreInterleaved2(rr, ri, d, reinterpret_cast<double*>(v + o));
         });
     } else {
         range_sommes();
         for (int k = 0; k < combien; ++k)
-            v[k] = complexe(tr[k], ti[k]);
+            v[k] = arretees != 0 && arretee[k] ? complexe(vr[k], vi[k]) : complexe(tr[k], ti[k]);
     }
 }
 
@@ -245,10 +284,6 @@ std::size_t points_d_une_passe()
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v, bilan_parcours const* lue)
 {
-    if (n < 0) {
-        std::fill(v, v + combien, complexe());
-        return;
-    }
     using D = doubles_noyau;
     D const d;
     std::size_t const par = points_d_une_passe();
@@ -260,29 +295,14 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
 
 #else
 
-// One lane: p(z)'s own loop and stop, at each point.
+// One lane: p(z) itself at each point, its own tail read where it asks.
 std::size_t points_d_une_passe() { return 1; }
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
-                        complexe* v, bilan_parcours const* lue)
+                        complexe* v, bilan_parcours const*)
 {
-    if (n < 0) {
-        std::fill(v, v + combien, complexe());
-        return;
-    }
-    queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
-    for (std::size_t k = 0; k < combien; ++k) {
-        somme_partielle const depart = premier_terme(c[0]);
-        if (n < premier_arret) {
-            v[k] = ajoute_termes(c, 1, n, z[k], depart).somme();
-            continue;
-        }
-        arret_evaluation arret(z[k]);
-        v[k] = termes_arretes(c, n, z[k], depart, [&](somme_partielle const& s, int) {
-                   return arret.actif() &&
-                          arret.reste_negligeable(s.somme(), s.puissance(), tail.lit());
-               }).somme();
-    }
+    for (std::size_t k = 0; k < combien; ++k)
+        v[k] = valeur(c, n, z[k]);
 }
 
 #endif
@@ -302,19 +322,19 @@ HWY_EXPORT(valeurs_aux_points);
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v)
 {
-    // Past what a long long holds, as many tasks as there can be; a degree
-    // of -1 has no term.
+    if (n < 0) { // no term
+        std::fill(v, v + combien, complexe());
+        return;
+    }
+    // Past what a long long holds, as many tasks as there can be.
     long long const par_point = n + 1LL;
-    long long const termes = par_point == 0 ? 0
-                             : combien > static_cast<std::size_t>(LLONG_MAX / par_point)
+    long long const termes = combien > static_cast<std::size_t>(LLONG_MAX / par_point)
                                  ? LLONG_MAX
                                  : static_cast<long long>(combien) * par_point;
     int const taches = taches_utiles(termes);
     if (taches <= 1)
         return HWY_DYNAMIC_DISPATCH(valeurs_aux_points)(c, n, z, combien, v, nullptr);
-    constexpr int premier = arret_evaluation::premier_arret;
-    bilan_parcours const queue =
-        n >= premier ? parcours_complet(c + premier, n - premier + 1) : bilan_parcours{};
+    bilan_parcours const queue = parcours_complet(c + 1, n);
     // Slices of whole passes of the unit that runs, so that only the job's
     // last pass is cut short: each slice at least one, rounded up, so that
     // taches slices or fewer cover the points however few they are (more
