@@ -108,7 +108,7 @@ constexpr int vecteurs_par_passe()
 // 10.8 µs in one vector, 19.1 in four; the points_en_reste rows guard it).
 template <int K, class D>
 void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
-               queue_partagee& tail)
+               queue_partagee& queue)
 {
     static_assert(K >= 1 && K <= vecteurs_par_passe<D>() && K <= 4, "the pass names 4 vectors");
     using V = hn::Vec<D>;
@@ -223,7 +223,7 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     // p_(i-1), an earlier power than term i's, bounds it
                     // and those after it no less.
                     if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
-                                            tail.lit(), n - i + 1)) {
+                                            queue.lit(), n - i + 1)) {
                         arretee[k] = true;
                         vr[k] = tr[k];
                         vi[k] = ti[k];
@@ -265,13 +265,13 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
 // A pass of the fewest vectors, K at most, that hold `combien` points.
 template <int K, class D>
 void passe_courte(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
-                  queue_partagee& tail)
+                  queue_partagee& queue)
 {
     if constexpr (K > 1) {
         if (combien <= (K - 1) * static_cast<int>(hn::Lanes(d)))
-            return passe_courte<K - 1>(d, c, n, z, combien, v, tail);
+            return passe_courte<K - 1>(d, c, n, z, combien, v, queue);
     }
-    une_passe<K>(d, c, n, z, combien, v, tail);
+    une_passe<K>(d, c, n, z, combien, v, queue);
 }
 
 // The points a whole pass of this target takes.
@@ -287,10 +287,10 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     using D = doubles_noyau;
     D const d;
     std::size_t const par = points_d_une_passe();
-    queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
+    queue_partagee queue{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
     for (std::size_t k = 0; k < combien; k += par)
         passe_courte<vecteurs_par_passe<D>()>(
-            d, c, n, z + k, static_cast<int>(std::min(par, combien - k)), v + k, tail);
+            d, c, n, z + k, static_cast<int>(std::min(par, combien - k)), v + k, queue);
 }
 
 #else
