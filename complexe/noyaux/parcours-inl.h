@@ -67,9 +67,8 @@ bilan_parcours parcours_parties(complexe const* c, int n)
     // first, a standard-layout complexe's real part.
     auto const* const x = reinterpret_cast<double const*>(c);
     std::ptrdiff_t const parts = 2 * static_cast<std::ptrdiff_t>(n);
-    double c_max = 0.0;
+    parties_lues l;
     bool non_finie = false;
-    std::uint64_t ou[2] = {0, 0}; // real parts, imaginary parts
     std::ptrdiff_t p = 0;
 #if HWY_HAVE_FLOAT64
     constexpr bool tout = etendue == etendue_parcours::tout;
@@ -103,26 +102,19 @@ bilan_parcours parcours_parties(complexe const* c, int n)
         }
         non_finie = !hn::AllFalse(d, hn::IsNaN(hn::Or(nan0, nan1)));
         if constexpr (tout) {
-            c_max = hn::GetLane(hn::MaxOfLanes(d, hn::Max(m0, m1)));
+            l.c_max = hn::GetLane(hn::MaxOfLanes(d, hn::Max(m0, m1)));
             HWY_ALIGN double lanes[hn::MaxLanes(d)];
             hn::Store(hn::Or(ou0, ou1), d, lanes);
             for (std::ptrdiff_t k = 0; k < v; ++k) {
                 std::uint64_t b;
                 std::memcpy(&b, &lanes[k], sizeof b);
-                ou[k & 1] |= b;
+                l.ou[k & 1] |= b;
             }
         }
     }
 #endif
-    for (; p < parts; ++p) {
-        double const a = std::fabs(x[p]);
-        non_finie = non_finie || !std::isfinite(a);
-        c_max = std::max(c_max, a);
-        std::uint64_t b;
-        std::memcpy(&b, &a, sizeof b);
-        ou[p & 1] |= b;
-    }
-    return {c_max, non_finie || std::isinf(c_max), ou[0] == 0, ou[1] == 0};
+    l.lit(x, p, parts);
+    return l.bilan(non_finie);
 }
 
 } // namespace mathvaleurs_detail::HWY_NAMESPACE

@@ -23,7 +23,7 @@ namespace mathvaleurs_detail {
 // reference, g++ kept them in memory and reloaded them at every term, a
 // store-to-load delay on the chain of dependent products (degree 8 took 2.3
 // times Horner's time; the evaluation_bibliotheque rows at degrees 2 to 32
-// guard it): the loop below works on a copy of its own.
+// guard it): the loop below works on plain doubles of its own.
 struct somme_partielle {
     double pr, pi; // the power of z of the next term
     double rr, ri; // the sum of the terms added
@@ -47,39 +47,44 @@ struct somme_partielle {
 // rows guard it).
 //
 // Before term i, when the larger part of p_i is below seuil, it returns i,
-// s holding p_i and the sum of the terms below i: the evaluation asks its
+// with p_i and the sum of the terms below i: the evaluation asks its
 // stop there (arret_evaluation.h), before any product of p_i. Otherwise it
 // returns 0 once term n is added. The comparison is off the chain of powers,
 // and a NaN compares false.
-inline int ajoute_termes(complexe const* c, int debut, int n, complexe z, somme_partielle& etat,
-                         double seuil)
+struct etape {
+    somme_partielle s;
+    int suivant; // the term before which it stopped, or 0
+};
+
+inline etape ajoute_termes(complexe const* c, int debut, int n, complexe z, somme_partielle etat,
+                           double seuil)
 {
-    somme_partielle s = etat;
+    double pr = etat.pr, pi = etat.pi, rr = etat.rr, ri = etat.ri;
     double const zr = z.reel(), zi = z.img();
+    int suivant = 0;
     for (int i = debut;; ++i) {
-        if (std::max(std::fabs(s.pr), std::fabs(s.pi)) < seuil) {
-            etat = s;
-            return i;
+        if (std::max(std::fabs(pr), std::fabs(pi)) < seuil) {
+            suivant = i;
+            break;
         }
-        double qr = s.pr, qi = s.pi; // the power of term i + 1, when there is one
+        double qr = pr, qi = pi; // the power of term i + 1, when there is one
         if (i < n) {
-            qr = produit_reel(s.pr, s.pi, zr, zi);
-            qi = produit_img(s.pr, s.pi, zr, zi);
+            qr = produit_reel(pr, pi, zr, zi);
+            qi = produit_img(pr, pi, zr, zi);
         }
         double const cr = c[i].reel(), ci = c[i].img();
-        s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
-        s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
-        en_registre_scalaire(s.rr);
-        en_registre_scalaire(s.ri);
-        if (i == n) { // n + 1 is not formed: n may be INT_MAX
-            etat = s;
-            return 0;
-        }
-        s.pr = qr;
-        s.pi = qi;
-        en_registre_scalaire(s.pr);
-        en_registre_scalaire(s.pi);
+        rr = rr + produit_reel(cr, ci, pr, pi);
+        ri = ri + produit_img(cr, ci, pr, pi);
+        en_registre_scalaire(rr);
+        en_registre_scalaire(ri);
+        if (i == n) // n + 1 is not formed: n may be INT_MAX
+            break;
+        pr = qr;
+        pi = qi;
+        en_registre_scalaire(pr);
+        en_registre_scalaire(pi);
     }
+    return {{pr, pi, rr, ri}, suivant};
 }
 
 // The evaluation from term i on, once its power has fallen below the first
@@ -90,12 +95,21 @@ inline int ajoute_termes(complexe const* c, int debut, int n, complexe z, somme_
 // inline, was a call with six saved registers and its start and result
 // through memory (degree 2 took 1.8 times Horner's time at -O2, 2.6 at -O3;
 // the evaluation_bibliotheque rows at degrees 2 to 32 guard it).
-MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, complexe z,
-                                                      somme_partielle s, int i)
+MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, double zr,
+                                                      double zi, double pr, double pi, double rr,
+                                                      double ri, int i)
 {
+    complexe const z(zr, zi);
+    somme_partielle s{pr, pi, rr, ri};
+    // An ask that cannot pay is passed by before any object is made.
+    if (!arret_evaluation::vaut_la_peine(z, s.puissance(), c[i], n - i + 1, n - i,
+                                         arret_evaluation::cout_un_point))
+        return ajoute_termes(c, i, n, z, s, 0.0).s.somme();
     arret_evaluation arret(z);
     while (!arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1)) {
-        i = ajoute_termes(c, i, n, z, s, arret.seuil());
+        etape const e = ajoute_termes(c, i, n, z, s, arret.seuil());
+        s = e.s;
+        i = e.suivant;
         if (i == 0)
             break;
     }
@@ -107,14 +121,25 @@ MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, 
 // kernel's one-lane targets (valeurs_aux_points.cpp).
 inline complexe valeur(complexe const* c, int n, complexe z)
 {
-    complexe const r0 = complexe() + c[0] * complexe(1.0, 0.0);
+    // 0 + c[0]·(1 + 0i), complexe's sum and product, in plain doubles: a
+    // complexe here shared its stack slot with the loop's sum, stored and
+    // reloaded at every term.
+    double const c0r = c[0].reel(), c0i = c[0].img();
+    double const rr = 0.0 + produit_reel(c0r, c0i, 1.0, 0.0);
+    double const ri = 0.0 + produit_img(c0r, c0i, 1.0, 0.0);
     if (n == 0)
-        return r0;
+        return complexe(rr, ri);
     double const zr = z.reel(), zi = z.img();
-    somme_partielle s{produit_reel(1.0, 0.0, zr, zi), produit_img(1.0, 0.0, zr, zi), r0.reel(),
-                      r0.img()};
-    int const i = ajoute_termes(c, 1, n, z, s, arret_evaluation::premier_seuil);
-    return i == 0 ? s.somme() : valeur_arretee(c, n, z, s, i);
+    somme_partielle const s{produit_reel(1.0, 0.0, zr, zi), produit_img(1.0, 0.0, zr, zi), rr, ri};
+    etape const e = ajoute_termes(c, 1, n, z, s, arret_evaluation::premier_seuil);
+    // z and the state handed on in plain doubles, which a call takes in
+    // registers, where a somme_partielle would be copied through memory and
+    // a complexe packed there, two stores and a load that spans them, which
+    // no store forwards (measured by timing p(z) at degree 4 and |z| = 1e-6
+    // on Zen 5: an ask passed by took 36 ns with it, 17 without).
+    if (e.suivant == 0)
+        return e.s.somme();
+    return valeur_arretee(c, n, zr, zi, e.s.pr, e.s.pi, e.s.rr, e.s.ri, e.suivant);
 }
 
 } // namespace mathvaleurs_detail

@@ -222,8 +222,8 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     arret_evaluation& a = *arrets[k];
                     // p_(i-1), an earlier power than term i's, bounds it
                     // and those after it no less.
-                    if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
-                                            queue.lit(), n - i + 1)) {
+                    if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]), c[i],
+                                            n - i + 1, queue.lit())) {
                         arretee[k] = true;
                         vr[k] = tr[k];
                         vi[k] = ti[k];
