@@ -376,10 +376,10 @@ class polynome_base {
     // produit_bibliotheque rows (2, 2) to (1, 8) guard it).
     static bool finis(complexe const* c, int n)
     {
-        bool tous = true;
+        unsigned tous = 1; // & rather than &&: no branch
         for (int k = 0; k <= n; ++k)
-            tous = tous & fini(c[k].reel()) & fini(c[k].img());
-        return tous;
+            tous &= static_cast<unsigned>(fini(c[k].reel())) & static_cast<unsigned>(fini(c[k].img()));
+        return tous != 0;
     }
 
     std::size_t compte() const { return static_cast<std::size_t>(degre) + 1; }

@@ -149,7 +149,7 @@ class arret_evaluation {
     // An ask costs about as much as this many terms of one point, or of one
     // lane of many points (measured by timing asks against terms on Zen 5).
     static constexpr int cout_un_point = 16;
-    static constexpr int cout_une_voie = 96;
+    static constexpr int cout_une_voie = 256;
 
     double seuil() const { return seuil_; }
 

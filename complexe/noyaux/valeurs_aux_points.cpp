@@ -217,6 +217,16 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 for (int k = 0; k < combien; ++k) {
                     if (!(std::max(std::fabs(pr[k]), std::fabs(pi[k])) < seuils[k]))
                         continue;
+                    // An ask that cannot pay, passed by before the lane's
+                    // stop is made (its threshold then 0 for good).
+                    if (!arrets[k] &&
+                        !arret_evaluation::vaut_la_peine(z[k], complexe(pr[k], pi[k]), c[i],
+                                                         n - i + 1, n - i + 1,
+                                                         arret_evaluation::cout_une_voie)) {
+                        seuils[k] = 0.0;
+                        --demandent;
+                        continue;
+                    }
                     if (!arrets[k])
                         arrets[k].emplace(z[k], arret_evaluation::cout_une_voie);
                     arret_evaluation& a = *arrets[k];
