@@ -35,6 +35,8 @@
 // Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 
@@ -97,6 +99,80 @@ constexpr int vecteurs_par_passe()
     static_assert(tiennent >= 2,
                   "a pass of this target holds more points than the slices are cut for");
     return vecteurs_voulus < tiennent ? vecteurs_voulus : tiennent;
+}
+
+// The stop's test (arret_evaluation.h) for all the lanes of a pass at once,
+// in vectors, in its commonest case: each point within a + b <= 1/4 of 0
+// (its parts' magnitudes), where rho needs no square root and a* is 4 eta
+// (prepare), every part of every sum normal and kept by T against its
+// quarter ulp (steps 3 and 4 of arret_evaluation.cpp), a finite tail. True
+// only when every real lane passes; otherwise the lanes ask one by one, as
+// in every other case. B is raised, if need be, to where 2C·B is normal, so
+// that no product is tiny (step 7): a larger B bounds the powers no less.
+// The sums are those of the terms before the next one, the powers the last
+// ones added, which bound the powers to come as well (step 2).
+template <class D, class Chaque>
+bool tous_negligeables(D d, Chaque& chaque, bilan_parcours const& q, int combien)
+{
+    using V = hn::Vec<D>;
+    hn::RebindToUnsigned<D> const du;
+    if (q.non_finie || !(q.c_max <= 0x1p1000))
+        return false;
+    double const deux_c = 2.0 * q.c_max;
+    double const beta =
+        arret::deux_puissance(std::max(-1021 - arret::exposant(deux_c), -1022));
+    V const c2 = hn::Set(d, deux_c), b_min = hn::Set(d, std::max(beta, 4.0 * arret::eta));
+    V const deux = hn::Set(d, 2.0), quart = hn::Set(d, 0.25);
+    V const marge = hn::Set(d, 1.0 + 0x1p-40), quatre_eta = hn::Set(d, 4.0 * arret::eta);
+    V const plus_petite = hn::Set(d, 0x1p-968), infini = hn::Set(d, HUGE_VAL);
+    auto const exposants = hn::Set(du, 0x7ff0000000000000ULL);
+    auto const decalage = hn::Set(du, std::uint64_t{54} << 52);
+    int const nv = static_cast<int>(hn::Lanes(d));
+    bool tous = true;
+    chaque([&](V zr, V zi, V p_r, V p_i, V rr, V ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+        if (!tous)
+            return;
+        V const b = hn::Max(hn::Mul(deux, hn::Max(hn::Abs(p_r), hn::Abs(p_i))), b_min);
+        V const t = hn::Add(hn::Mul(hn::Mul(c2, b), marge), quatre_eta);
+        // |R| in [2^-968, inf): a biased exponent of 55 or more, its quarter
+        // ulp 2^(e - 54) built from its bits.
+        auto garde = [&](V r) MATHVALEURS_LAMBDA_EN_LIGNE {
+            V const a = hn::Abs(r);
+            V const q_ulp =
+                hn::BitCast(d, hn::Sub(hn::And(hn::BitCast(du, a), exposants), decalage));
+            return hn::And(hn::And(hn::Ge(a, plus_petite), hn::Lt(a, infini)), hn::Lt(t, q_ulp));
+        };
+        auto ok = hn::And(hn::Le(hn::Add(hn::Abs(zr), hn::Abs(zi)), quart),
+                          hn::And(garde(rr), garde(ri)));
+        ok = hn::Or(ok, hn::Not(hn::FirstN(d, static_cast<std::size_t>(
+                                                std::max(0, std::min(combien - o, nv))))));
+        tous = hn::AllTrue(d, ok);
+    });
+    return tous;
+}
+
+// Whether a lane of the pass may still ask: arret_evaluation::vaut_la_peine
+// for the whole pass, from its smallest power and its point of smallest
+// larger part, m (a lane's own ask would cost more than these few
+// comparisons save).
+template <class D, class Chaque>
+bool asks_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, int combien)
+{
+    using V = hn::Vec<D>;
+    if (reste >= arret_evaluation::cout_une_voie)
+        return true;
+    int const nv = static_cast<int>(hn::Lanes(d));
+    V const infini = hn::Set(d, HUGE_VAL);
+    V p_min = infini;
+    chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+        auto const reelles =
+            hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+        p_min = hn::Min(p_min, hn::IfThenElse(reelles, hn::Max(hn::Abs(p_r), hn::Abs(p_i)), infini));
+    });
+    double const p = hn::GetLane(hn::MinOfLanes(d, p_min));
+    return !(p < HUGE_VAL) || arret_evaluation::vaut_la_peine(complexe(m, 0.0), complexe(p, 0.0),
+                                                              c_ici, reste, reste,
+                                                              arret_evaluation::cout_une_voie);
 }
 
 // One pass: K vectors of points, KV of them; `combien` (at most KV) are real,
@@ -208,6 +284,12 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 });
                 if (!sous)
                     continue;
+                if (arretees == 0 && tous_negligeables(d, chaque, queue.lit(), combien))
+                    break; // every lane's sum is its value
+                if (!asks_utiles(d, chaque, c[i], n - i + 1, m_plus_petit, combien)) {
+                    termes(i, n); // no lane asks again
+                    break;
+                }
                 range_sommes();
                 chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
                     hn::Store(p_r, d, pr + o);
