@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstddef>
-#include <cstdint>
-#include <cstring>
-
 // evaluation that stops early
 //
 // The evaluation adds t_j = c_j·p_j to r, from j = 0 upwards, where p_0 = 1
@@ -98,6 +92,8 @@
 // vector pass (parcours_complet), when the current coefficient suggests that
 // a stop is near; a tail whose later coefficients are larger only postpones
 // the stop.
+
+// The stop's code is inline, in arret_evaluation.h, but for this call.
 
 namespace mathvaleurs_detail {
 

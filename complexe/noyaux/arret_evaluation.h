@@ -2,8 +2,8 @@
 #ifndef MATHVALEURS_COMPLEXE_NOYAUX_ARRET_EVALUATION_H
 #define MATHVALEURS_COMPLEXE_NOYAUX_ARRET_EVALUATION_H
 
-// The evaluation stop (arret_evaluation.cpp, with its proof) and when an
-// evaluation asks it.
+// The evaluation stop and when an evaluation asks it; its proof is in
+// arret_evaluation.cpp, whose steps the code cites.
 
 #include <algorithm>
 #include <cmath>
@@ -116,8 +116,8 @@ inline puissances bornes(complexe z, complexe puissance, double a_etoile)
 
 // Decides, during the evaluation of a polynomial at z, when the terms still to
 // come provably change no bit of the sum: the evaluation then stops with the
-// bits of the full sum. The argument is beside the code, in
-// arret_evaluation.cpp. One object serves one evaluation.
+// bits of the full sum. The argument is in arret_evaluation.cpp, each step
+// cited where it is used. One object serves one evaluation.
 //
 // The evaluation asks before a term once the largest part of that term's
 // power has fallen below seuil(): a comparison a term, off the chain of
