@@ -211,11 +211,13 @@ inline bool arret_evaluation::prepare()
         // formed where it would be subnormal (step 7).
         double const somme = a + b;
         if (m < 0x1p-400 || somme <= 0.25) {
-            rho_ = m < 0x1p-400 ? 0x1p-300 : somme * (1.0 + 0x1p-40);
+            rho_ = m < 0x1p-400 ? 0x1p-300 : arrondi(somme * (1.0 + 0x1p-40));
             a_etoile_ = 4.0 * eta;
             return true;
         }
-        rho_ = s < 0x1p-500 ? m * (1.0 + 0x1p-40) : z_.module() * (1.0 + 0x1p-40);
+        // Each product rounded on its own (arrondi): 1 - rho below must be
+        // taken from the rho the proof holds, in the user's unit too.
+        rho_ = arrondi((s < 0x1p-500 ? m : z_.module()) * (1.0 + 0x1p-40));
         if (!(rho_ < 1.0)) {
             actif_ = false;
             return false;
