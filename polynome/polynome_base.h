@@ -21,20 +21,11 @@
 #include <mathvaleurs/polynome/unite_vectorielle.h>
 
 // What this header's functions ask of the compiler where it would choose
-// otherwise, for this header alone: both are undefined at its end, so that
-// no macro of the library's stays in its users' units.
-//
-// A function kept out of line wherever it is called: a rare, long path whose
-// state, inlined, would share the registers and stack slots of the common
-// short one.
-#if defined(__GNUC__) || defined(__clang__)
-#define MATHVALEURS_HORS_LIGNE __attribute__((noinline))
-#else
-#define MATHVALEURS_HORS_LIGNE
-#endif
-// And one inlined wherever it is called: a short path whose call, with the
-// registers it saves, would cost as much as its work. clang++ alone needs
-// telling; g++ inlines it already.
+// otherwise, for this header alone: undefined at its end, so that no macro
+// of the library's stays in its users' units. A function inlined wherever it
+// is called: a short path whose call, with the registers it saves, would
+// cost as much as its work. clang++ alone needs telling; g++ inlines it
+// already.
 #if defined(__clang__)
 #define MATHVALEURS_EN_LIGNE __attribute__((always_inline))
 #else
@@ -168,28 +159,12 @@ class polynome_base {
     /// term left can change a bit of it, with the bits of the full sum.
     /// `p(0.5)` does not compile: write `p(complexe(0.5, 0))`.
     //
-    // The terms are added from the constant upwards, each coefficient times
-    // its power of z. The power of term i is that of term i - 1 times z: the
-    // very products, in the same order, that rebuilding it from 1 + 0i would
-    // make, so the result is the same to the bit at n products instead of
-    // n(n + 1)/2. Horner's scheme would round differently.
-    //
-    // Inside the unit circle the powers shrink, and after a while no term
-    // left can change a bit of the sum: from term premier_arret on, every
-    // pas_arret terms, arret_evaluation (arret_evaluation.cpp, with its
-    // proof) decides whether that point is reached, and the evaluation then
-    // stops with the full sum's bits. Where it cannot happen, it is asked
-    // once.
+    // The loop and its stop: valeur (termes_evaluation.h), and the stop's
+    // proof beside arret_evaluation (arret_evaluation.cpp).
     complexe operator()(complexe z) const
     {
         int const n = degre_lu();
-        if (n < 0)
-            return complexe();
-        complexe const* const c = lus();
-        somme_partielle const depart = premier_terme(c[0]);
-        if (n < premier_arret)
-            return ajoute_termes(c, 1, n, z, depart).somme();
-        return evaluation_longue(c, n, z, depart);
+        return n < 0 ? complexe() : valeur(lus(), n, z);
     }
 
     /// The values at the combien points z[0], z[1], ... written to v[0],
@@ -396,27 +371,6 @@ class polynome_base {
     complexe lu(int i) const { return coef && i <= degre ? coef[i] : complexe(); }
 
   private:
-    // The evaluation past premier_arret terms, where it may stop: a state of
-    // its own, never inlined. Inlined, g++ gave its state and the short
-    // evaluation's one stack slot, live across the call to the stop, and
-    // reloaded the short sum from memory at every term; and operator(),
-    // too long to inline, was a call with six saved registers and its start
-    // and result through memory (degree 2 took 1.8 times Horner's time at
-    // -O2, 2.6 at -O3; the evaluation_bibliotheque rows at degrees 2 to 32
-    // guard it).
-    MATHVALEURS_HORS_LIGNE static complexe evaluation_longue(complexe const* c, int n, complexe z,
-                                                             somme_partielle s)
-    {
-        arret_evaluation arret(z);
-        return termes_arretes(c, n, z, s,
-                              [&](somme_partielle const& t, int i) {
-                                  return arret.actif() &&
-                                         arret.reste_negligeable(t.somme(), t.puissance(), c + i,
-                                                                 n - i + 1);
-                              })
-            .somme();
-    }
-
     // The product of operands with few coefficients, here in the header:
     // the call to the kernel, its dispatch, its pass over the operands and
     // its test for a parallel size would cost more than the terms
@@ -438,31 +392,16 @@ class polynome_base {
         return true;
     }
 
-    // Whether both parts of c[0] to c[n] are finite, read from their bits,
-    // which no floating-point flag of the caller's unit lets the compiler
-    // fold (x - x, +0 for a finite x and NaN otherwise, was folded to 0 by
-    // clang++ under -fno-honor-nans; sans_nan_test.cpp guards it). A part is
-    // not finite when its exponent bits are all set; adding 2^52 to those
-    // bits carries into bit 63 then and only then. One pass with no branch,
-    // where a test of each part took a branch each (the produit_bibliotheque
-    // rows (2, 2) to (1, 8) guard it).
+    // Whether both parts of c[0] to c[n] are finite (fini, parcours.h). One
+    // pass with no branch, where a test of each part took a branch each (the
+    // produit_bibliotheque rows (2, 2) to (1, 8) guard it).
     static bool finis(complexe const* c, int n)
     {
-        constexpr std::uint64_t exposant = 0x7ff0000000000000u;
-        constexpr std::uint64_t retenue = std::uint64_t{1} << 52;
-        std::uint64_t ou = 0;
-        for (int k = 0; k <= n; ++k) {
-            double const d[2] = {c[k].reel(), c[k].img()};
-            std::uint64_t b[2];
-            std::memcpy(b, d, sizeof b);
-            ou |= ((b[0] & exposant) + retenue) | ((b[1] & exposant) + retenue);
-        }
-        return (ou >> 63) == 0;
+        unsigned tous = 1; // & rather than &&: no branch
+        for (int k = 0; k <= n; ++k)
+            tous &= static_cast<unsigned>(fini(c[k].reel())) & static_cast<unsigned>(fini(c[k].img()));
+        return tous != 0;
     }
-
-    // Where the evaluation first asks whether it may stop, and how often
-    // after that, as the evaluation at many points does.
-    static constexpr int premier_arret = arret_evaluation::premier_arret;
 
     std::size_t compte() const { return static_cast<std::size_t>(degre) + 1; }
 
@@ -474,7 +413,6 @@ class polynome_base {
 
 } // namespace mathvaleurs_detail
 
-#undef MATHVALEURS_HORS_LIGNE
 #undef MATHVALEURS_EN_LIGNE
 
 #endif

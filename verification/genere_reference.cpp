@@ -452,8 +452,8 @@ std::vector<double> parties(std::vector<complexe> const& c)
     return v;
 }
 
-// The long paths, in the user's unit too: evaluations past the first
-// checkpoint of the stop, where it is reached and where it is not, products
+// The long paths, in the user's unit too: long evaluations, where the stop
+// is reached and where it is not, products
 // over several windows of the kernel, and a product and an evaluation at
 // many points long enough to be shared among tasks.
 void longs(ecrivain& e, tirage& t)
@@ -465,8 +465,8 @@ void longs(ecrivain& e, tirage& t)
                 "#   empreinte_valeurs <p> <points> = <count> <digest>\n";
     constexpr double inf = std::numeric_limits<double>::infinity();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    // Inside the unit circle the stop is reached at the first checkpoint, after
-    // a few hundred terms, or nowhere below degree 4 000 (|z| near 1); then on
+    // Inside the unit circle the stop is reached after a few hundred terms,
+    // or nowhere below degree 4 000 (|z| near 1); then on
     // the circle and outside it, where it is never active, up to overflow.
     std::size_t const premier_point = e.points.size();
     for (complexe z : {complexe(0.5, 0.3), complexe(0.72, -0.54), complexe(-0.7, 0.7135),
@@ -538,6 +538,79 @@ void longs(ecrivain& e, tirage& t)
     aux_points(cent_vingt_huit, tire(e, t, 4999, false));
 }
 
+// Evaluations whose tiny terms change bits, so that a stop taken before them
+// fails: a term c_k·z^k that is normal where z^k is subnormal, or comes after
+// powers that vanish; partial sums that are zero or subnormal; signed zeros;
+// z itself subnormal. And beside them the same inputs where the stop may
+// come first, before the powers leave the normal range.
+void petits_termes(ecrivain& e, tirage& t)
+{
+    e.sortie << "# evaluations whose tiny terms count\n";
+    double const d = std::numeric_limits<double>::denorm_min();
+    auto valeur = [&](std::size_t ip, std::size_t iz) {
+        e.cas("valeur " + e.p(ip) + " " + e.z(iz),
+              oracle::valeur_puissances_portees(e.polys[ip], e.points[iz]));
+    };
+    struct cas {
+        std::vector<complexe> c;
+        std::vector<complexe> z;
+    };
+    cas const table[] = {
+        // c_2·z² normal, z² subnormal (1e-320) or its parts at the edge.
+        {{{0, 0}, {0, 0}, {1e300, 0}},
+         {{1e-160, 0}, {1e-160, 1e-160}, {0, 1e-160}, {-1e-155, 3e-156}}},
+        {{{1, 0}, {1, 0}, {1e300, 1e300}, {1, 1}},
+         {{1e-155, 0}, {1e-155, -1e-155}, {3e-160, 2e-160}, {1e-200, 1e-200}}},
+        // The constant alone, the next terms far below its last bit: the
+        // stop may end the evaluation before any power leaves the normal range.
+        {{{1, 0.5}, {0.75, -1}, {1, 1}, {-1, 0.25}, {0.5, 0.5}},
+         {{1e-100, 0}, {1e-100, 1e-100}, {0, -1e-300}, {1e-170, 1e-170}}},
+        // Partial sums zero (the first terms) or subnormal, then normal terms.
+        {{{0, 0}, {0, 0}, {0, 0}, {1, -1}, {2, 2}},
+         {{1e-100, 0}, {1e-80, 1e-80}, {0, 1e-103}}},
+        {{{0x1p-1060, -0x1p-1050}, {1e-300, 0}, {1, 1}, {1, -1}},
+         {{1e-10, 1e-10}, {1e-150, 0}, {1e-5, -1e-5}}},
+        {{{3 * d, 0}, {0, 0}, {1, 0}, {1, 0}}, {{1e-160, 0}, {1e-100, 1e-100}}},
+        // Signed zeros in the coefficients and the point.
+        {{{-0.0, -0.0}, {-0.0, 0}, {1, -0.0}, {-0.0, 1}},
+         {{-0.0, 1e-170}, {0, -0.0}, {-0.0, -0.0}, {1e-200, -0.0}, {-1e-160, 0}}},
+        {{{1, -0.0}, {-0.0, -0.0}, {-1e300, -0.0}}, {{1e-160, -0.0}, {-1e-160, 0}}},
+        // z subnormal: its products vanish or round coarsely, against large
+        // coefficients whose terms are normal.
+        {{{1, 0}, {0x1p1000, 0}, {0x1p1000, 0x1p1000}, {1, 1}},
+         {{0x1p-1070, 0}, {0x1p-1060, -0x1p-1065}, {d, d}, {-d, 0}}},
+        {{{0, 0}, {0x1p1020, 0x1p1020}, {1, 0}}, {{d, d}, {0x1p-1030, 0}}},
+    };
+    for (cas const& c : table) {
+        std::size_t const ip = e.ajoute(poly_de(c.c));
+        for (complexe z : c.z)
+            valeur(ip, e.ajoute(z));
+    }
+    // Long ones, past the terms where the stop is first asked: a coefficient
+    // of 1e300 after powers of 0.1 that are subnormal (z^310 near 1e-310);
+    // coefficients of 2^-500 whose terms underflow long before the powers;
+    // a sum that stays zero for the first 250 terms.
+    std::size_t const z_dixieme = e.ajoute(complexe(0.1, 0));
+    std::size_t const z_oblique = e.ajoute(complexe(0.07, -0.07));
+    std::size_t const z_demi = e.ajoute(complexe(0.5, 0.25));
+    std::size_t const grand_tard = tire(e, t, 320, false, {{310, complexe(1e300, 0)}});
+    for (std::size_t iz : {z_dixieme, z_oblique, z_demi})
+        valeur(grand_tard, iz);
+    std::vector<complexe> petits(601);
+    for (std::size_t i = 0; i < petits.size(); ++i)
+        petits[i] = complexe(std::ldexp(1.0 + 0.001 * static_cast<double>(i), -500),
+                             std::ldexp(0.5 - 0.001 * static_cast<double>(i), -500));
+    std::size_t const minuscules = e.ajoute(poly_de(petits));
+    for (std::size_t iz : {z_dixieme, z_oblique, z_demi})
+        valeur(minuscules, iz);
+    std::vector<std::pair<int, complexe>> zeros;
+    for (int i = 0; i < 250; ++i)
+        zeros.push_back({i, complexe()});
+    std::size_t const nul_d_abord = tire(e, t, 300, false, zeros);
+    for (std::size_t iz : {z_dixieme, z_oblique, z_demi})
+        valeur(nul_d_abord, iz);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -553,6 +626,7 @@ int main(int argc, char** argv)
     polynomes(e, t);
     utilisateurs(e, t);
     longs(e, t);
+    petits_termes(e, t);
     if (argc < 2) {
         std::fputs(e.sortie.str().c_str(), stdout);
         return 0;

@@ -2,8 +2,14 @@
 #ifndef MATHVALEURS_COMPLEXE_NOYAUX_ARRET_EVALUATION_H
 #define MATHVALEURS_COMPLEXE_NOYAUX_ARRET_EVALUATION_H
 
-// The evaluation stop (arret_evaluation.cpp, with its proof) and the
-// checkpoints every evaluation asks it at.
+// The evaluation stop and when an evaluation asks it; its proof is in
+// arret_evaluation.cpp, whose steps the code cites.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/complexe/noyaux/parcours.h>
@@ -11,41 +17,172 @@
 
 namespace mathvaleurs_detail {
 
+// The stop's steps (arret_evaluation.cpp, which has the proof they follow).
+namespace arret {
+
+
+// The longest tail read part by part, in coefficients.
+constexpr int queue_courte = 32;
+
+constexpr std::uint64_t sans_signe = 0x7fffffffffffffffULL;
+constexpr double eta = 0x1p-1074;
+
+inline std::uint64_t bits_de(double x)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+
+inline double de_bits(std::uint64_t b)
+{
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
+// floor(log2 |x|) for a finite nonzero x, -1075 for a zero: from the bits,
+// with no floating-point operation to raise a flag.
+inline int exposant(double x)
+{
+    std::uint64_t b = bits_de(x) & sans_signe;
+    int const e = static_cast<int>(b >> 52);
+    if (e != 0)
+        return e - 1023;
+    int k = -1075; // subnormal: b·2^-1074
+    for (; b != 0; b >>= 1)
+        ++k;
+    return k;
+}
+
+// 2^e, built from its bits: 0 below 2^-1074. e is at most 1023.
+inline double deux_puissance(int e)
+{
+    if (e >= -1022)
+        return de_bits(static_cast<std::uint64_t>(e + 1023) << 52);
+    return e >= -1074 ? de_bits(std::uint64_t{1} << (e + 1074)) : 0.0;
+}
+
+// The bound T of step 3 on every part of the terms to come.
+inline double borne_des_termes(double c_max, double b)
+{
+    if (exposant(c_max) + exposant(b) <= -1023)
+        return 0x1p-1019; // 2C·B < 2^-1020, not multiplied (step 7)
+    return arrondi(arrondi((2.0 * c_max) * b) * (1.0 + 0x1p-40)) + 4.0 * eta;
+}
+
+// How far a part of r is from being kept (steps 4 and 5, `nul` saying that
+// every term to come has a signed zero in this part): 0 when it is kept;
+// otherwise the bits by which T must fall before it can be, 32 when no
+// bound keeps it yet, or -1 when nothing ever will.
+inline int manque(double partie, double t, bool nul)
+{
+    std::uint64_t const e = (bits_de(partie) & sans_signe) >> 52; // biased exponent
+    if (e == 0x7ff)
+        return nul && !std::isnan(partie) ? 0 : -1; // NaN stays NaN; inf may become NaN
+    if (nul)
+        return 0;
+    // Zero and subnormal parts are not kept; nor the lowest binades, whose
+    // quarter ulp would be subnormal.
+    if (e < 55)
+        return 32;
+    double const quart_ulp = de_bits((e - 54) << 52); // 2^(k - 54) = ulp(R) / 4
+    if (t < quart_ulp)
+        return 0;
+    return exposant(t) - exposant(quart_ulp) + 1; // t < 2^(e_t + 1)
+}
+
+// What the power p_k says of the terms to come: B of step 2 bounds the
+// powers, and step 5 needs to know whether it is zero, or real at a real z.
+struct puissances {
+    bool finie;
+    double p_max; // its larger part
+    double borne;
+    bool nulle;
+    bool reelles;
+};
+
+inline puissances bornes(complexe z, complexe puissance, double a_etoile)
+{
+    if (!fini(puissance.reel()) || !fini(puissance.img()))
+        return {false, 0.0, 0.0, false, false};
+    double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
+    return {true, p_max, std::max(2.0 * p_max, a_etoile), // 2 max >= |p|
+            p_max == 0.0, z.img() == 0.0 && puissance.img() == 0.0};
+}
+
+
+} // namespace arret
+
 // Decides, during the evaluation of a polynomial at z, when the terms still to
 // come provably change no bit of the sum: the evaluation then stops with the
-// bits of the full sum. The argument is beside the code, in
-// arret_evaluation.cpp. One object serves one evaluation, and is consulted
-// every few terms; where it can never fire (z on or outside the unit circle,
-// or not finite) it says so once and is not consulted again.
-// Only the public members are exported: the library's own steps stay its own.
+// bits of the full sum. The argument is in arret_evaluation.cpp, each step
+// cited where it is used. One object serves one evaluation.
+//
+// The evaluation asks before a term once the largest part of that term's
+// power has fallen below seuil(): a comparison a term, off the chain of
+// powers, so that nothing is asked while the powers are large (on or outside
+// the unit circle, never), and the stop is asked before the powers leave the
+// normal range, where each product would cost a subnormal operation and
+// raise FE_UNDERFLOW (sous_normaux_test.cpp guards that none is raised
+// where the bits do not need it). Each ask that does not stop lowers the
+// threshold to where the bound it found would allow the stop, or sets it to
+// 0, never to be asked again, where no stop can come or none would pay.
+// All of it is inline, so that an ask costs p(z) no call into the library
+// but for the vector pass over a long tail (measured by timing p(z) at
+// degree 4 and |z| = 1e-6 on Zen 5: with the call, and a vector pass over
+// its 2 coefficients left, an ask passed by took 38 ns, inline 14).
 class arret_evaluation {
   public:
-    explicit arret_evaluation(complexe z) : z_(z) {}
+    // cout_demande: what an ask costs, in terms of the evaluation asking;
+    // fewer terms left than that are summed rather than asked about, unless
+    // their products could fall near the subnormal range.
+    explicit arret_evaluation(complexe z, int cout_demande = cout_un_point)
+        : z_(z), cout_demande_(cout_demande)
+    {
+    }
 
-    // Where an evaluation first asks whether it may stop, and how often
-    // after that: below, or between, the cost of asking would show (the
-    // evaluation_bibliotheque and evaluation_cercle rows guard both).
-    static constexpr int premier_arret = 128;
-    static constexpr int pas_arret = 32;
+    // The first threshold: the terms of coefficients of one scale can first
+    // be negligible below it (a power of 2^-58 against a sum of the
+    // coefficients' own size).
+    static constexpr double premier_seuil = 0x1p-58;
+    // An ask costs about as much as this many terms of one point, or of one
+    // lane of many points (measured by timing asks against terms on Zen 5).
+    static constexpr int cout_un_point = 16;
+    static constexpr int cout_une_voie = 256;
 
-    bool actif() const { return actif_; }
+    double seuil() const { return seuil_; }
 
-    // Whether adding the terms c[j]·z^(i + j), for j from 0 to reste - 1,
-    // where `puissance` is z^(i - 1) as the evaluation computed it, leaves
-    // both parts of r as they are.
-    MATHVALEURS_EXPORT bool reste_negligeable(complexe r, complexe puissance, complexe const* c,
-                                              int reste);
+    // Whether an ask about `reste` terms of an evaluation at z, c_ici the
+    // first one's coefficient, can pay, the last power being `puissance`
+    // times z^facteurs: before any object is made, so that p(z) passes by
+    // the asks that cannot at the cost of a few comparisons.
+    static bool vaut_la_peine(complexe z, complexe puissance, complexe c_ici, int reste,
+                              int facteurs, int cout_demande);
 
-    // The same, for a tail already read: q is the pass over coefficients
-    // among which are all those still to come (more of them bound them no
-    // less).
-    bool reste_negligeable(complexe r, complexe puissance, bilan_parcours const& q);
+    // Whether adding the terms c[j]·p_(i + j), for j from 0 to reste - 1,
+    // leaves both parts of r as they are, where `puissance` is p_i, the
+    // power of the first of them, or any earlier power, as the evaluation
+    // computed it; seuil() is then the next threshold.
+    bool reste_negligeable(complexe r, complexe puissance, complexe const* c, int reste);
+
+    // The same, for a tail already read, c_ici being c[0] and `puissance`
+    // p_(i-1): q is the pass over coefficients among which are all those
+    // still to come (more of them bound them no less).
+    bool reste_negligeable(complexe r, complexe puissance, complexe c_ici, int reste,
+                           bilan_parcours const& q);
 
   private:
     // Sets rho_ and a_etoile_, once; false where no stop can come.
     bool prepare();
+    // The stop's test once the tail's pass is known, setting seuil_.
+    bool decide(complexe r, complexe puissance, bilan_parcours const& q);
+    // A long tail's vector pass into queue_, out of line.
+    MATHVALEURS_EXPORT void lit_queue(complexe const* c, int reste);
 
     complexe z_;
+    int cout_demande_;
+    double seuil_ = premier_seuil;
     bool actif_ = true;
     bool prepare_ = false;   // rho_ and a_etoile_ are set
     bool parcouru_ = false;  // the tail was read into queue_
@@ -54,33 +191,133 @@ class arret_evaluation {
     bilan_parcours queue_{}; // the pass over the tail
 };
 
-// The last term of the batch that begins at term i, of an evaluation of
-// degree n: batches of pas_arret terms from premier_arret on, the last one
-// shorter.
-constexpr int fin_du_lot(int i, int n)
+inline bool arret_evaluation::prepare()
 {
-    return n - i < arret_evaluation::pas_arret ? n : i + arret_evaluation::pas_arret - 1;
+    using namespace arret;
+    if (!prepare_) {
+        prepare_ = true;
+        double const a = std::fabs(z_.reel()), b = std::fabs(z_.img());
+        double const m = std::max(a, b), s = std::min(a, b);
+        if (!fini(a) || !fini(b) || !(m < 1.0)) {
+            actif_ = false;
+            return false;
+        }
+        // rho >= |z|(1 + 3u) (step 2). A z below 2^-400 in both parts has
+        // |z| < 2^-399.5. Below a quarter, |z| <= a + b, whose rounded sum
+        // loses less than 2^-40 covers, and then 2 eta / (1 - rho) < 4 eta:
+        // no square root. Otherwise the computed modulus is within 3u of |z|
+        // when neither square underflows, and 2^-40 covers that; when the
+        // smaller part is below 2^-500, |z| <= m(1 + 2^-200). No square is
+        // formed where it would be subnormal (step 7).
+        double const somme = a + b;
+        if (m < 0x1p-400 || somme <= 0.25) {
+            rho_ = m < 0x1p-400 ? 0x1p-300 : arrondi(somme * (1.0 + 0x1p-40));
+            a_etoile_ = 4.0 * eta;
+            return true;
+        }
+        // Each product rounded on its own (arrondi): 1 - rho below must be
+        // taken from the rho the proof holds, in the user's unit too.
+        rho_ = arrondi((s < 0x1p-500 ? m : z_.module()) * (1.0 + 0x1p-40));
+        if (!(rho_ < 1.0)) {
+            actif_ = false;
+            return false;
+        }
+        // 1 - rho >= 2^E, so 2 eta / (1 - rho) <= 2^(1 - 1074 - E): twice
+        // that, as a power of two built from its bits.
+        a_etoile_ = deux_puissance(2 - 1074 - exposant(1.0 - rho_));
+    }
+    return actif_;
 }
 
-// The terms premier_arret to n of an evaluation at z, a batch at a time,
-// arret(i) asked before term i of each batch whether the evaluation ends
-// there: the checkpoints of p(z) (polynome_base.h), which the many-point
-// kernel's lanes share, so that they ask where p(z) does. (The lanes write
-// this loop out: their lambdas, compiled for their vector unit, cannot be
-// inlined into a function compiled for the baseline.)
-template <class Arret, class Termes>
-inline void termes_aux_arrets(int n, Arret arret, Termes termes)
+inline bool arret_evaluation::vaut_la_peine(complexe z, complexe puissance, complexe c_ici,
+                                            int reste, int facteurs, int cout_demande)
 {
-    for (int i = arret_evaluation::premier_arret;;) { // i: the next term
-        if (arret(i))
-            return;
-        int const fin = fin_du_lot(i, n);
-        termes(i, fin);
-        if (fin == n)
-            return; // n + 1 is not formed: n may be INT_MAX
-        i = fin + 1;
-    }
+    using namespace arret;
+    if (reste >= cout_demande)
+        return true;
+    // The smallest products left are those of the last power, about
+    // |p_n|·min(1, |c|), with the current coefficient for the others. p_n is
+    // the power times z^facteurs, and its larger part at least
+    // 2^(e_p + facteurs·e_z - 1), |z| being at least 2^e_z and the larger
+    // part of a power at least its modulus over sqrt 2, while the powers
+    // stay normal. Asked unless that stays 32 bits above the subnormal range.
+    // facteurs is at most reste, below cout_demande.
+    auto plus_grande = [](complexe x) { return std::max(std::fabs(x.reel()), std::fabs(x.img())); };
+    int const e_c = plus_grande(c_ici) == 0.0 ? 0 : std::min(exposant(plus_grande(c_ici)), 0);
+    return exposant(plus_grande(puissance)) + facteurs * exposant(plus_grande(z)) + e_c - 2 < -990;
 }
+
+inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance,
+                                                complexe const* c, int reste)
+{
+    using namespace arret;
+    if (!vaut_la_peine(z_, puissance, c[0], reste, reste - 1, cout_demande_) || !prepare()) {
+        seuil_ = 0.0;
+        return false;
+    }
+    if (!parcouru_ && reste <= queue_courte) {
+        // A short tail read part by part: its vector pass, and a first guess
+        // from the current coefficient, would cost more than its parts.
+        parties_lues l;
+        l.lit(reinterpret_cast<double const*>(c), 0, 2 * static_cast<std::ptrdiff_t>(reste));
+        queue_ = l.bilan(false);
+        parcouru_ = true;
+    }
+    if (!parcouru_) {
+        // Whether the current coefficient, as if it were the largest left,
+        // would allow the stop; if not, reading the tail is not worth it yet.
+        double const c_ici = std::max(std::fabs(c[0].reel()), std::fabs(c[0].img()));
+        bilan_parcours const ici{c_ici, false, c[0].reel() == 0.0, c[0].img() == 0.0};
+        if (!decide(r, puissance, ici))
+            return false;
+        lit_queue(c, reste);
+    }
+    return decide(r, puissance, queue_);
+}
+
+inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance,
+                                                complexe c_ici, int reste,
+                                                bilan_parcours const& q)
+{
+    using namespace arret;
+    if (!vaut_la_peine(z_, puissance, c_ici, reste, reste, cout_demande_) || !prepare()) {
+        seuil_ = 0.0;
+        return false;
+    }
+    return decide(r, puissance, q);
+}
+
+// A pass over more coefficients than are left is as good a bound: their
+// largest part is no smaller (step 3), their parts are signed zeros only if
+// those left are too (step 5), and a non-finite one among them forbids no more
+// than it must not (step 6).
+inline bool arret_evaluation::decide(complexe r, complexe puissance, bilan_parcours const& q)
+{
+    using namespace arret;
+    puissances const p = bornes(z_, puissance, a_etoile_);
+    if (q.non_finie || !p.finie) {
+        actif_ = !q.non_finie; // step 6
+        seuil_ = 0.0;
+        return false;
+    }
+    double const t = borne_des_termes(q.c_max, p.borne);
+    // Step 5: at a real point with a real power, a term's real part is
+    // c.re·p.re - c.im·p.im, a signed zero when every c.re is; its imaginary
+    // part c.im·p.re + c.re·p.im, when every c.im is.
+    int const m_reel = manque(r.reel(), t, p.nulle || (p.reelles && q.reels_nuls));
+    int const m_img = manque(r.img(), t, p.nulle || (p.reelles && q.img_nuls));
+    if (m_reel == 0 && m_img == 0)
+        return true;
+    if (m_reel < 0 || m_img < 0) {
+        seuil_ = 0.0;
+        return false;
+    }
+    // The next ask once p's larger part has fallen by that many bits, and
+    // at least 2.
+    seuil_ = deux_puissance(std::max(exposant(p.p_max) - std::max({m_reel, m_img, 2}), -1074));
+    return false;
+}
+
 
 } // namespace mathvaleurs_detail
 

@@ -10,13 +10,13 @@
 //   produit.h, produit.cpp       produit_si_fini, the product on the vector
 //                                unit, and its plain loop
 //   arret_evaluation.h, .cpp     arret_evaluation, the evaluation stop, with
-//                                its proof, and the checkpoints it is asked at
+//                                its proof, and the thresholds it is asked at
 //   termes_evaluation.h          the evaluation's plain loop, and its stop
-//                                at the checkpoints
+//                                at those thresholds
 //   valeurs_aux_points.h, .cpp   the evaluation at many points, on the vector
 //                                unit
 //   parcours.h, parcours.cpp     parcours_complet, one pass over a tail of
-//                                coefficients
+//                                coefficients, and fini, the test of a part
 //   parcours-inl.h               that pass, compiled into each target of each
 //                                kernel
 //   cible.cpp                    unite_vectorielle (polynome/unite_vectorielle.h),

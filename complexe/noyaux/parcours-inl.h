@@ -10,10 +10,10 @@
 //   reels_nuls, img_nuls  whether every real, or every imaginary, part is a
 //             signed zero (an OR of the bits of |x| that stays 0).
 // The lanes take the parts as they lie in memory, real and imaginary
-// alternating, so that a lane's parity is its part's. |x| - |x| is +0 for a
-// finite x and NaN otherwise, so an OR of those holds a NaN exactly when some
-// part is not finite (the maximum alone would miss a NaN). No multiplication,
-// so nothing to fuse.
+// alternating, so that a lane's parity is its part's. A part is not finite
+// when its exponent bits are all set, as fini (parcours.h) reads them one
+// part at a time and Highway's IsFinite a vector at a time (the maximum
+// alone would miss a NaN). No multiplication, so nothing to fuse.
 
 // Whether the target being compiled takes the kernels' vector code: it needs
 // more than one lane, and lanes of doubles, which Highway's NEON lacks on
@@ -67,33 +67,33 @@ bilan_parcours parcours_parties(complexe const* c, int n)
     // first, a standard-layout complexe's real part.
     auto const* const x = reinterpret_cast<double const*>(c);
     std::ptrdiff_t const parts = 2 * static_cast<std::ptrdiff_t>(n);
-    double c_max = 0.0;
+    parties_lues l;
     bool non_finie = false;
-    std::uint64_t ou[2] = {0, 0}; // real parts, imaginary parts
     std::ptrdiff_t p = 0;
 #if HWY_HAVE_FLOAT64
     constexpr bool tout = etendue == etendue_parcours::tout;
     doubles_noyau const d;
     auto const v = static_cast<std::ptrdiff_t>(hn::Lanes(d));
     if (v >= 2) { // an even number of lanes: lane parity is part parity
-        auto m0 = hn::Zero(d), m1 = m0, ou0 = m0, ou1 = m0, nan0 = m0, nan1 = m0;
+        auto m0 = hn::Zero(d), m1 = m0, ou0 = m0, ou1 = m0;
+        auto hors0 = hn::FirstN(d, 0), hors1 = hors0; // the parts not finite
         if constexpr (!tout) {
-            auto nan2 = m0, nan3 = m0;
+            auto hors2 = hors0, hors3 = hors0;
             for (; p + 4 * v <= parts; p += 4 * v) {
                 auto const a = hn::LoadU(d, x + p), b = hn::LoadU(d, x + p + v);
                 auto const e = hn::LoadU(d, x + p + 2 * v), f = hn::LoadU(d, x + p + 3 * v);
-                nan0 = hn::Or(nan0, hn::Sub(a, a));
-                nan1 = hn::Or(nan1, hn::Sub(b, b));
-                nan2 = hn::Or(nan2, hn::Sub(e, e));
-                nan3 = hn::Or(nan3, hn::Sub(f, f));
+                hors0 = hn::Or(hors0, hn::Not(hn::IsFinite(a)));
+                hors1 = hn::Or(hors1, hn::Not(hn::IsFinite(b)));
+                hors2 = hn::Or(hors2, hn::Not(hn::IsFinite(e)));
+                hors3 = hn::Or(hors3, hn::Not(hn::IsFinite(f)));
             }
-            nan0 = hn::Or(nan0, nan2);
-            nan1 = hn::Or(nan1, nan3);
+            hors0 = hn::Or(hors0, hors2);
+            hors1 = hn::Or(hors1, hors3);
         }
         for (; p + 2 * v <= parts; p += 2 * v) {
             auto const a = hn::Abs(hn::LoadU(d, x + p)), b = hn::Abs(hn::LoadU(d, x + p + v));
-            nan0 = hn::Or(nan0, hn::Sub(a, a));
-            nan1 = hn::Or(nan1, hn::Sub(b, b));
+            hors0 = hn::Or(hors0, hn::Not(hn::IsFinite(a)));
+            hors1 = hn::Or(hors1, hn::Not(hn::IsFinite(b)));
             if constexpr (tout) {
                 m0 = hn::Max(m0, a);
                 m1 = hn::Max(m1, b);
@@ -101,28 +101,21 @@ bilan_parcours parcours_parties(complexe const* c, int n)
                 ou1 = hn::Or(ou1, b);
             }
         }
-        non_finie = !hn::AllFalse(d, hn::IsNaN(hn::Or(nan0, nan1)));
+        non_finie = !hn::AllFalse(d, hn::Or(hors0, hors1));
         if constexpr (tout) {
-            c_max = hn::GetLane(hn::MaxOfLanes(d, hn::Max(m0, m1)));
+            l.c_max = hn::GetLane(hn::MaxOfLanes(d, hn::Max(m0, m1)));
             HWY_ALIGN double lanes[hn::MaxLanes(d)];
             hn::Store(hn::Or(ou0, ou1), d, lanes);
             for (std::ptrdiff_t k = 0; k < v; ++k) {
                 std::uint64_t b;
                 std::memcpy(&b, &lanes[k], sizeof b);
-                ou[k & 1] |= b;
+                l.ou[k & 1] |= b;
             }
         }
     }
 #endif
-    for (; p < parts; ++p) {
-        double const a = std::fabs(x[p]);
-        non_finie = non_finie || !std::isfinite(a);
-        c_max = std::max(c_max, a);
-        std::uint64_t b;
-        std::memcpy(&b, &a, sizeof b);
-        ou[p & 1] |= b;
-    }
-    return {c_max, non_finie || std::isinf(c_max), ou[0] == 0, ou[1] == 0};
+    l.lit(x, p, parts);
+    return l.bilan(non_finie);
 }
 
 } // namespace mathvaleurs_detail::HWY_NAMESPACE

@@ -4,9 +4,26 @@
 
 // One pass over a tail of coefficients (parcours.cpp, parcours-inl.h).
 
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include <mathvaleurs/complexe/complexe.h>
 
 namespace mathvaleurs_detail {
+
+// Whether x is finite, read from its bits: its exponent bits are not all
+// set. Bits, because no floating-point flag of the caller's unit lets the
+// compiler fold them, where std::isfinite(x), or x - x being +0, was folded
+// to true by clang++ under -fno-honor-nans (sans_nan_test.cpp guards it).
+inline bool fini(double x)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return (b & 0x7ff0000000000000u) != 0x7ff0000000000000u;
+}
 
 // What one pass over the parts of c[0] to c[n - 1] finds.
 struct bilan_parcours {
@@ -16,6 +33,32 @@ struct bilan_parcours {
     bool img_nuls;   // every imaginary part is a signed zero
 };
 bilan_parcours parcours_complet(complexe const* c, int n);
+
+// The same pass, one part at a time, over the parts x[debut] to x[fin - 1]
+// of an array of parts, real and imaginary alternating: the vector pass's
+// last parts, and a short tail, whose vector pass would cost more than
+// its parts.
+struct parties_lues {
+    double c_max = 0.0;
+    bool non_finie = false;
+    std::uint64_t ou[2] = {0, 0}; // the bits of the real parts, of the imaginary ones
+
+    void lit(double const* x, std::ptrdiff_t debut, std::ptrdiff_t fin)
+    {
+        for (std::ptrdiff_t p = debut; p < fin; ++p) {
+            double const a = std::fabs(x[p]);
+            non_finie = non_finie || !fini(a);
+            c_max = std::max(c_max, a);
+            std::uint64_t b;
+            std::memcpy(&b, &a, sizeof b);
+            ou[p & 1] |= b;
+        }
+    }
+    bilan_parcours bilan(bool non_finie_aussi) const
+    {
+        return {c_max, non_finie || non_finie_aussi || !fini(c_max), ou[0] == 0, ou[1] == 0};
+    }
+};
 
 } // namespace mathvaleurs_detail
 

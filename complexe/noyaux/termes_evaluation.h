@@ -8,37 +8,44 @@
 // r = 0 + c[0]·(1 + 0i), then for i from 1 to n the power p = p·z and
 // r = r + c[i]·p, with complexe's product and sum.
 
+#include <algorithm>
+#include <cmath>
+
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
 
+// A function kept out of line wherever it is called: a rare, long path whose
+// state, inlined, would share the registers and stack slots of the common
+// short one. Undefined at this header's end, so that it stays out of users'
+// units.
+#if defined(__GNUC__) || defined(__clang__)
+#define MATHVALEURS_HORS_LIGNE __attribute__((noinline))
+#else
+#define MATHVALEURS_HORS_LIGNE
+#endif
+
 namespace mathvaleurs_detail {
 
-// The evaluation's running state: the last power of z and the sum so far, in
-// plain doubles, handed in and out by value. Held in complexe objects passed
-// by reference, g++ kept them in memory and reloaded them at every term, a
+// The evaluation's running state: the power of z of the next term and the
+// sum so far, in plain doubles. Held in complexe objects passed by
+// reference, g++ kept them in memory and reloaded them at every term, a
 // store-to-load delay on the chain of dependent products (degree 8 took 2.3
 // times Horner's time; the evaluation_bibliotheque rows at degrees 2 to 32
-// guard it).
+// guard it): the loop below works on plain doubles of its own.
 struct somme_partielle {
-    double pr, pi; // the power of z of the last term added
+    double pr, pi; // the power of z of the next term
     double rr, ri; // the sum of the terms added
     complexe puissance() const { return complexe(pr, pi); }
     complexe somme() const { return complexe(rr, ri); }
 };
 
-// The state after term 0: the power 1 + 0i, the sum 0 + c0·(1 + 0i).
-inline somme_partielle premier_terme(complexe c0)
-{
-    complexe const r0 = complexe() + c0 * complexe(1.0, 0.0);
-    return {1.0, 0.0, r0.reel(), r0.img()};
-}
-
-// Terms debut to fin: puissance = puissance·z, then r = r + c[i]·puissance.
-// The power and the sum are kept in plain doubles, the same operations in the
-// same order, and pinned in registers, where a vectoriser would keep a
-// complexe in memory or pack the power's parts into one vector (clang++ did,
-// at 1.3 times the time from degree 512); the evaluation_bibliotheque rows
-// guard it.
+// Terms debut to n, s holding the power of term debut: for each term i the
+// power of term i + 1, when there is one, then r = r + c[i]·p_i. The power
+// and the sum are kept in plain doubles, the same operations in the same
+// order, and pinned in registers, where a vectoriser would keep a complexe
+// in memory or pack the power's parts into one vector (clang++ did, at 1.3
+// times the time from degree 512); the evaluation_bibliotheque rows guard
+// it.
 //
 // Each turn computes the next term's power before it adds this term: the
 // power's products are then older than the term's, which become ready with
@@ -46,49 +53,105 @@ inline somme_partielle premier_terme(complexe c0)
 // wait behind the term's products (a multiply, an add and the bypass between
 // them, 6 cycles a term on Zen 5, took 9 to 10; the evaluation_bibliotheque
 // rows guard it).
-inline somme_partielle ajoute_termes(complexe const* c, int debut, int fin, complexe z,
-                                     somme_partielle s)
+//
+// Before term i, when the larger part of p_i is below seuil, it returns i,
+// with p_i and the sum of the terms below i: the evaluation asks its
+// stop there (arret_evaluation.h), before any product of p_i. Otherwise it
+// returns 0 once term n is added. The comparison is off the chain of powers,
+// and a NaN compares false.
+struct etape {
+    somme_partielle s;
+    int suivant; // the term before which it stopped, or 0
+};
+
+inline etape ajoute_termes(complexe const* c, int debut, int n, complexe z, somme_partielle etat,
+                           double seuil)
 {
-    if (debut > fin)
-        return s;
+    double pr = etat.pr, pi = etat.pi, rr = etat.rr, ri = etat.ri;
     double const zr = z.reel(), zi = z.img();
-    double const pr0 = produit_reel(s.pr, s.pi, zr, zi);
-    s.pi = produit_img(s.pr, s.pi, zr, zi);
-    s.pr = pr0; // the power of term debut
+    int suivant = 0;
     for (int i = debut;; ++i) {
-        double qr = s.pr, qi = s.pi; // the power of term i + 1, when there is one
-        if (i < fin) {
-            qr = produit_reel(s.pr, s.pi, zr, zi);
-            qi = produit_img(s.pr, s.pi, zr, zi);
+        if (std::max(std::fabs(pr), std::fabs(pi)) < seuil) {
+            suivant = i;
+            break;
+        }
+        double qr = pr, qi = pi; // the power of term i + 1, when there is one
+        if (i < n) {
+            qr = produit_reel(pr, pi, zr, zi);
+            qi = produit_img(pr, pi, zr, zi);
         }
         double const cr = c[i].reel(), ci = c[i].img();
-        s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
-        s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
-        epingle(s.rr);
-        epingle(s.ri);
-        if (i == fin)
-            return s; // fin + 1 is not formed: fin may be INT_MAX
-        s.pr = qr;
-        s.pi = qi;
-        epingle(s.pr);
-        epingle(s.pi);
+        rr = rr + produit_reel(cr, ci, pr, pi);
+        ri = ri + produit_img(cr, ci, pr, pi);
+        epingle(rr);
+        epingle(ri);
+        if (i == n) // n + 1 is not formed: n may be INT_MAX
+            break;
+        pr = qr;
+        pi = qi;
+        epingle(pr);
+        epingle(pi);
     }
+    return {{pr, pi, rr, ri}, suivant};
 }
 
-// Terms 1 to n, for n >= premier_arret, stopped at p(z)'s checkpoints once
-// negligeable(s, i) says that terms i to n change no bit of s's sum: the
-// full sum's bits (arret_evaluation.cpp).
-template <class Negligeable>
-inline somme_partielle termes_arretes(complexe const* c, int n, complexe z, somme_partielle s,
-                                      Negligeable negligeable)
+// The evaluation from term i on, once its power has fallen below the first
+// threshold: the stop asked, then the terms up to the next threshold, and so
+// on. A state of its own, never inlined: inlined, g++ gave its state and the
+// short evaluation's one stack slot, live across the call to the stop, and
+// reloaded the short sum from memory at every term; and p(z), too long to
+// inline, was a call with six saved registers and its start and result
+// through memory (degree 2 took 1.8 times Horner's time at -O2, 2.6 at -O3;
+// the evaluation_bibliotheque rows at degrees 2 to 32 guard it).
+MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, double zr,
+                                                      double zi, double pr, double pi, double rr,
+                                                      double ri, int i)
 {
-    s = ajoute_termes(c, 1, arret_evaluation::premier_arret - 1, z, s);
-    termes_aux_arrets(
-        n, [&](int i) { return negligeable(s, i); },
-        [&](int debut, int fin) { s = ajoute_termes(c, debut, fin, z, s); });
-    return s;
+    complexe const z(zr, zi);
+    somme_partielle s{pr, pi, rr, ri};
+    // An ask that cannot pay is passed by before any object is made.
+    if (!arret_evaluation::vaut_la_peine(z, s.puissance(), c[i], n - i + 1, n - i,
+                                         arret_evaluation::cout_un_point))
+        return ajoute_termes(c, i, n, z, s, 0.0).s.somme();
+    arret_evaluation arret(z);
+    while (!arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1)) {
+        etape const e = ajoute_termes(c, i, n, z, s, arret.seuil());
+        s = e.s;
+        i = e.suivant;
+        if (i == 0)
+            break;
+    }
+    return s.somme();
+}
+
+// The value at z of the polynomial of degree n >= 0 whose coefficients are
+// c[0] to c[n]: p(z) (polynome_base.h), and each point of the many-point
+// kernel's one-lane targets (valeurs_aux_points.cpp).
+inline complexe valeur(complexe const* c, int n, complexe z)
+{
+    // 0 + c[0]·(1 + 0i), complexe's sum and product, in plain doubles: a
+    // complexe here shared its stack slot with the loop's sum, stored and
+    // reloaded at every term.
+    double const c0r = c[0].reel(), c0i = c[0].img();
+    double const rr = 0.0 + produit_reel(c0r, c0i, 1.0, 0.0);
+    double const ri = 0.0 + produit_img(c0r, c0i, 1.0, 0.0);
+    if (n == 0)
+        return complexe(rr, ri);
+    double const zr = z.reel(), zi = z.img();
+    somme_partielle const s{produit_reel(1.0, 0.0, zr, zi), produit_img(1.0, 0.0, zr, zi), rr, ri};
+    etape const e = ajoute_termes(c, 1, n, z, s, arret_evaluation::premier_seuil);
+    // z and the state handed on in plain doubles, which a call takes in
+    // registers, where a somme_partielle would be copied through memory and
+    // a complexe packed there, two stores and a load that spans them, which
+    // no store forwards (measured by timing p(z) at degree 4 and |z| = 1e-6
+    // on Zen 5: an ask passed by took 36 ns with it, 17 without).
+    if (e.suivant == 0)
+        return e.s.somme();
+    return valeur_arretee(c, n, zr, zi, e.s.pr, e.s.pi, e.s.rr, e.s.ri, e.suivant);
 }
 
 } // namespace mathvaleurs_detail
+
+#undef MATHVALEURS_HORS_LIGNE
 
 #endif

@@ -6,33 +6,37 @@
 // What the lanes compute, for each point z, is the evaluation's plain loop
 // (termes_evaluation.h): r = 0 + c[0]·(1 + 0i), then for i from 1 to n the
 // power p = p·z and r = r + c[i]·p, with complexe's product and sum. That is
-// p(z) without its stop; the stop is exact (the
-// proof is beside arret_evaluation, in arret_evaluation.cpp), so the full sum and the
-// stopped one have the same bits, and a lane may stop where p(z) would, later,
-// or never.
+// p(z) without its stop; the stop is exact (arret_evaluation.cpp), so the
+// full sum and the stopped one have the same bits, and a lane may stop where
+// p(z) would, later, or never.
 //
 // Points go in the lanes, real and imaginary parts apart; each term's
 // coefficient is broadcast. With (zr, zi), (pr, pi) and (rr, ri) the parts
 // under the lanes and (cr, ci) the coefficient,
 //   pr' = pr·zr - pi·zi,   pi' = pi·zr + pr·zi,
 //   rr  = rr + (cr·pr' - ci·pi'),   ri = ri + (ci·pr' + cr·pi'),
-// complexe's products and sums operand for operand. Each product is rounded
-// on its own and added after (Mul, then Add or Sub: never MulAdd), and this
-// file is compiled with -ffp-contract=off -fno-tree-vectorize so that no
-// compiler pass fuses them either.
+// complexe's products and sums operand for operand, each product rounded on
+// its own and added after, as in produit.cpp, and for the same reasons.
 //
 // Several vectors of points go side by side: one power is a chain of a
 // product and a sum per term, and one chain alone leaves the pipes idle.
 //
-// The stop: at the checkpoints p(z) uses, each lane still running asks its
-// own arret_evaluation, with one pass over the whole tail for all the lanes
-// of the call (a pass over more coefficients than are left bounds them no
-// less). Once every lane has stopped, the pass ends; a lane whose
-// stop can never come (on or outside the circle) makes them run to the end.
+// The stop: a lane asks its own arret_evaluation when the larger part of its
+// power falls below the stop's threshold (arret_evaluation.h). The lanes
+// compare every few terms, as many as keep the fastest falling power of the
+// pass within 64 bits of the threshold, rather than at every term, which
+// would cost a third of a term's products; at or outside the unit circle
+// they never compare. All the lanes of a call share one pass over the tail
+// (a pass over more coefficients than are left bounds them no less). A lane
+// that stops keeps its sum aside and runs on with z = 0, its powers and terms
+// then exact zeros, so that it meets no subnormal operand; once every lane
+// has stopped, the pass ends.
 //
 // Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstddef>
 #include <optional>
 
@@ -54,9 +58,8 @@ namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
-constexpr int premier_arret = arret_evaluation::premier_arret;
-
-// The tail c[premier_arret..n], read once per call, when a lane first asks.
+// The pass over the tail c[1..n], read once per call, when a lane first asks:
+// it bounds the coefficients left wherever a lane asks.
 struct queue_partagee {
     complexe const* c;
     int n;
@@ -66,7 +69,7 @@ struct queue_partagee {
     bilan_parcours const& lit()
     {
         if (!lue) {
-            q = parcours_parties<etendue_parcours::tout>(c + premier_arret, n - premier_arret + 1);
+            q = parcours_parties<etendue_parcours::tout>(c + 1, n);
             lue = true;
         }
         return q;
@@ -98,6 +101,80 @@ constexpr int vecteurs_par_passe()
     return vecteurs_voulus < tiennent ? vecteurs_voulus : tiennent;
 }
 
+// The stop's test (arret_evaluation.h) for all the lanes of a pass at once,
+// in vectors, in its commonest case: each point within a + b <= 1/4 of 0
+// (its parts' magnitudes), where rho needs no square root and a* is 4 eta
+// (prepare), every part of every sum normal and kept by T against its
+// quarter ulp (steps 3 and 4 of arret_evaluation.cpp), a finite tail. True
+// only when every real lane passes; otherwise the lanes ask one by one, as
+// in every other case. B is raised, if need be, to where 2C·B is normal, so
+// that no product is tiny (step 7): a larger B bounds the powers no less.
+// The sums are those of the terms before the next one, the powers the last
+// ones added, which bound the powers to come as well (step 2).
+template <class D, class Chaque>
+bool tous_negligeables(D d, Chaque& chaque, bilan_parcours const& q, int combien)
+{
+    using V = hn::Vec<D>;
+    hn::RebindToUnsigned<D> const du;
+    if (q.non_finie || !(q.c_max <= 0x1p1000))
+        return false;
+    double const deux_c = 2.0 * q.c_max;
+    double const beta =
+        arret::deux_puissance(std::max(-1021 - arret::exposant(deux_c), -1022));
+    V const c2 = hn::Set(d, deux_c), b_min = hn::Set(d, std::max(beta, 4.0 * arret::eta));
+    V const deux = hn::Set(d, 2.0), quart = hn::Set(d, 0.25);
+    V const marge = hn::Set(d, 1.0 + 0x1p-40), quatre_eta = hn::Set(d, 4.0 * arret::eta);
+    V const plus_petite = hn::Set(d, 0x1p-968), infini = hn::Set(d, HUGE_VAL);
+    auto const exposants = hn::Set(du, 0x7ff0000000000000ULL);
+    auto const decalage = hn::Set(du, std::uint64_t{54} << 52);
+    int const nv = static_cast<int>(hn::Lanes(d));
+    bool tous = true;
+    chaque([&](V zr, V zi, V p_r, V p_i, V rr, V ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+        if (!tous)
+            return;
+        V const b = hn::Max(hn::Mul(deux, hn::Max(hn::Abs(p_r), hn::Abs(p_i))), b_min);
+        V const t = hn::Add(hn::Mul(hn::Mul(c2, b), marge), quatre_eta);
+        // |R| in [2^-968, inf): a biased exponent of 55 or more, its quarter
+        // ulp 2^(e - 54) built from its bits.
+        auto garde = [&](V r) MATHVALEURS_LAMBDA_EN_LIGNE {
+            V const a = hn::Abs(r);
+            V const q_ulp =
+                hn::BitCast(d, hn::Sub(hn::And(hn::BitCast(du, a), exposants), decalage));
+            return hn::And(hn::And(hn::Ge(a, plus_petite), hn::Lt(a, infini)), hn::Lt(t, q_ulp));
+        };
+        auto ok = hn::And(hn::Le(hn::Add(hn::Abs(zr), hn::Abs(zi)), quart),
+                          hn::And(garde(rr), garde(ri)));
+        ok = hn::Or(ok, hn::Not(hn::FirstN(d, static_cast<std::size_t>(
+                                                std::max(0, std::min(combien - o, nv))))));
+        tous = hn::AllTrue(d, ok);
+    });
+    return tous;
+}
+
+// Whether a lane of the pass may still ask: arret_evaluation::vaut_la_peine
+// for the whole pass, from its smallest power and its point of smallest
+// larger part, m (a lane's own ask would cost more than these few
+// comparisons save).
+template <class D, class Chaque>
+bool asks_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, int combien)
+{
+    using V = hn::Vec<D>;
+    if (reste >= arret_evaluation::cout_une_voie)
+        return true;
+    int const nv = static_cast<int>(hn::Lanes(d));
+    V const infini = hn::Set(d, HUGE_VAL);
+    V p_min = infini;
+    chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+        auto const reelles =
+            hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+        p_min = hn::Min(p_min, hn::IfThenElse(reelles, hn::Max(hn::Abs(p_r), hn::Abs(p_i)), infini));
+    });
+    double const p = hn::GetLane(hn::MinOfLanes(d, p_min));
+    return !(p < HUGE_VAL) || arret_evaluation::vaut_la_peine(complexe(m, 0.0), complexe(p, 0.0),
+                                                              c_ici, reste, reste,
+                                                              arret_evaluation::cout_une_voie);
+}
+
 // One pass: K vectors of points, KV of them; `combien` (at most KV) are real,
 // the rest of the lanes run on z = 0 and are dropped. The vectors are named,
 // not an array, which no sizeless SVE vector may form: `chaque` hands each
@@ -107,7 +184,7 @@ constexpr int vecteurs_par_passe()
 // 10.8 µs in one vector, 19.1 in four; the points_en_reste rows guard it).
 template <int K, class D>
 void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
-               queue_partagee& tail)
+               queue_partagee& queue)
 {
     static_assert(K >= 1 && K <= vecteurs_par_passe<D>() && K <= 4, "the pass names 4 vectors");
     using V = hn::Vec<D>;
@@ -166,73 +243,127 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
             hn::Store(ri, d, ti + o);
         });
     };
-    termes(1, std::min(n, premier_arret - 1));
-    if (n >= premier_arret) {
-        // One stop decision a lane; the dropped lanes have stopped already.
-        std::optional<arret_evaluation> arrets[K * lanes_max];
-        bool finis[K * lanes_max];
-        int restants = combien;
-        for (int k = 0; k < K * nv; ++k) {
-            finis[k] = k >= combien;
-            if (k < combien)
-                arrets[k].emplace(z[k]);
-        }
-        HWY_ALIGN double pr[K * lanes_max], pi[K * lanes_max];
-        bool demande = true; // whether asking can still end the run early
-        // Whether every lane has stopped, asked before each batch, where p(z) asks.
-        auto arret = [&]() MATHVALEURS_LAMBDA_EN_LIGNE {
-            if (!demande)
-                return false;
-            range_sommes();
-            chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
-                hn::Store(p_r, d, pr + o);
-                hn::Store(p_i, d, pi + o);
-            });
-            for (int k = 0; k < K * nv && demande; ++k) {
-                if (finis[k])
+    // The lanes that stopped, their sums kept aside.
+    bool arretee[K * lanes_max];
+    HWY_ALIGN double vr[K * lanes_max], vi[K * lanes_max];
+    int arretees = 0;
+    if (n >= 1) {
+        // The smallest larger part of a point, over the points not zero:
+        // the fastest fall of a power, at most -e bits a term below 2^e.
+        V const un = hn::Set(d, 1.0);
+        V m_min = un;
+        chaque([&](V zr, V zi, V&, V&, V&, V&, int) MATHVALEURS_LAMBDA_EN_LIGNE {
+            V const m = hn::Max(hn::Abs(zr), hn::Abs(zi));
+            m_min = hn::Min(m_min, hn::IfThenElse(hn::And(hn::Lt(m, un), hn::Gt(m, zero)), m, un));
+        });
+        double const m_plus_petit = hn::GetLane(hn::MinOfLanes(d, m_min));
+        if (!(m_plus_petit < 1.0)) {
+            termes(1, n); // no power falls: no lane asks
+        } else {
+            // Terms a batch at a time, the lanes compared after each.
+            int const pas = std::max(1, 64 / -std::ilogb(m_plus_petit));
+            std::optional<arret_evaluation> arrets[K * lanes_max];
+            HWY_ALIGN double seuils[K * lanes_max], porte[K * lanes_max];
+            HWY_ALIGN double pr[K * lanes_max], pi[K * lanes_max];
+            for (int k = 0; k < K * nv; ++k) {
+                arretee[k] = false;
+                seuils[k] = k < combien ? arret_evaluation::premier_seuil : 0.0;
+                porte[k] = 1.0;
+            }
+            int demandent = combien; // the lanes whose threshold is not 0
+            for (int i = 1;;) {      // i: the next term
+                int const fin = n - i < pas ? n : i + pas - 1;
+                termes(i, fin);
+                if (fin == n)
+                    break; // n + 1 is not formed: n may be INT_MAX
+                i = fin + 1;
+                bool sous = false;
+                chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+                    V const m = hn::Max(hn::Abs(p_r), hn::Abs(p_i));
+                    sous = sous || !hn::AllFalse(d, hn::Lt(m, hn::Load(d, seuils + o)));
+                });
+                if (!sous)
                     continue;
-                arret_evaluation& a = *arrets[k];
-                if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]),
-                                        tail.lit())) {
-                    finis[k] = true;
-                    --restants;
-                } else if (!a.actif()) {
-                    demande = false; // this lane runs to the end, and so do the others
+                if (arretees == 0 && tous_negligeables(d, chaque, queue.lit(), combien))
+                    break; // every lane's sum is its value
+                if (!asks_utiles(d, chaque, c[i], n - i + 1, m_plus_petit, combien)) {
+                    termes(i, n); // no lane asks again
+                    break;
+                }
+                range_sommes();
+                chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+                    hn::Store(p_r, d, pr + o);
+                    hn::Store(p_i, d, pi + o);
+                });
+                int const avant = arretees;
+                for (int k = 0; k < combien; ++k) {
+                    if (!(std::max(std::fabs(pr[k]), std::fabs(pi[k])) < seuils[k]))
+                        continue;
+                    // An ask that cannot pay, passed by before the lane's
+                    // stop is made (its threshold then 0 for good).
+                    if (!arrets[k] &&
+                        !arret_evaluation::vaut_la_peine(z[k], complexe(pr[k], pi[k]), c[i],
+                                                         n - i + 1, n - i + 1,
+                                                         arret_evaluation::cout_une_voie)) {
+                        seuils[k] = 0.0;
+                        --demandent;
+                        continue;
+                    }
+                    if (!arrets[k])
+                        arrets[k].emplace(z[k], arret_evaluation::cout_une_voie);
+                    arret_evaluation& a = *arrets[k];
+                    // p_(i-1), an earlier power than term i's, bounds it
+                    // and those after it no less.
+                    if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]), c[i],
+                                            n - i + 1, queue.lit())) {
+                        arretee[k] = true;
+                        vr[k] = tr[k];
+                        vi[k] = ti[k];
+                        porte[k] = 0.0;
+                        ++arretees;
+                    }
+                    seuils[k] = arretee[k] ? 0.0 : a.seuil();
+                    demandent -= seuils[k] == 0.0;
+                }
+                if (arretees == combien)
+                    break;
+                if (arretees != avant) {
+                    // The stopped lanes on to z = 0: their z is finite, and
+                    // so their powers and terms are exact zeros from here.
+                    chaque([&](V& zr, V& zi, V&, V&, V&, V&, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+                        V const g = hn::Load(d, porte + o);
+                        zr = hn::Mul(zr, g);
+                        zi = hn::Mul(zi, g);
+                    });
+                }
+                if (demandent == 0) {
+                    termes(i, n); // no lane asks again
+                    break;
                 }
             }
-            return restants == 0;
-        };
-        // termes_aux_arrets' loop (noyaux.h), written out: its call of a
-        // lambda of this target would keep the lambda out of line.
-        for (int i = premier_arret; !arret();) {
-            int const fin = fin_du_lot(i, n);
-            termes(i, fin);
-            if (fin == n)
-                break;
-            i = fin + 1;
         }
     }
-    if (combien == K * nv) {
+    if (arretees == 0 && combien == K * nv) {
         chaque([&](V, V, V, V, V rr, V ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
             hn::StoreInterleaved2(rr, ri, d, reinterpret_cast<double*>(v + o));
         });
     } else {
         range_sommes();
         for (int k = 0; k < combien; ++k)
-            v[k] = complexe(tr[k], ti[k]);
+            v[k] = arretees != 0 && arretee[k] ? complexe(vr[k], vi[k]) : complexe(tr[k], ti[k]);
     }
 }
 
 // A pass of the fewest vectors, K at most, that hold `combien` points.
 template <int K, class D>
 void passe_courte(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
-                  queue_partagee& tail)
+                  queue_partagee& queue)
 {
     if constexpr (K > 1) {
         if (combien <= (K - 1) * static_cast<int>(hn::Lanes(d)))
-            return passe_courte<K - 1>(d, c, n, z, combien, v, tail);
+            return passe_courte<K - 1>(d, c, n, z, combien, v, queue);
     }
-    une_passe<K>(d, c, n, z, combien, v, tail);
+    une_passe<K>(d, c, n, z, combien, v, queue);
 }
 
 // The points a whole pass of this target takes.
@@ -245,44 +376,25 @@ std::size_t points_d_une_passe()
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v, bilan_parcours const* lue)
 {
-    if (n < 0) {
-        std::fill(v, v + combien, complexe());
-        return;
-    }
     using D = doubles_noyau;
     D const d;
     std::size_t const par = points_d_une_passe();
-    queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
+    queue_partagee queue{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
     for (std::size_t k = 0; k < combien; k += par)
         passe_courte<vecteurs_par_passe<D>()>(
-            d, c, n, z + k, static_cast<int>(std::min(par, combien - k)), v + k, tail);
+            d, c, n, z + k, static_cast<int>(std::min(par, combien - k)), v + k, queue);
 }
 
 #else
 
-// One lane: p(z)'s own loop and stop, at each point.
+// One lane: p(z) itself at each point, its own tail read where it asks.
 std::size_t points_d_une_passe() { return 1; }
 
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
-                        complexe* v, bilan_parcours const* lue)
+                        complexe* v, bilan_parcours const*)
 {
-    if (n < 0) {
-        std::fill(v, v + combien, complexe());
-        return;
-    }
-    queue_partagee tail{c, n, lue != nullptr, lue ? *lue : bilan_parcours{}};
-    for (std::size_t k = 0; k < combien; ++k) {
-        somme_partielle const depart = premier_terme(c[0]);
-        if (n < premier_arret) {
-            v[k] = ajoute_termes(c, 1, n, z[k], depart).somme();
-            continue;
-        }
-        arret_evaluation arret(z[k]);
-        v[k] = termes_arretes(c, n, z[k], depart, [&](somme_partielle const& s, int) {
-                   return arret.actif() &&
-                          arret.reste_negligeable(s.somme(), s.puissance(), tail.lit());
-               }).somme();
-    }
+    for (std::size_t k = 0; k < combien; ++k)
+        v[k] = valeur(c, n, z[k]);
 }
 
 #endif
@@ -302,19 +414,19 @@ HWY_EXPORT(valeurs_aux_points);
 void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t combien,
                         complexe* v)
 {
-    // Past what a long long holds, as many tasks as there can be; a degree
-    // of -1 has no term.
+    if (n < 0) { // no term
+        std::fill(v, v + combien, complexe());
+        return;
+    }
+    // Past what a long long holds, as many tasks as there can be.
     long long const par_point = n + 1LL;
-    long long const termes = par_point == 0 ? 0
-                             : combien > static_cast<std::size_t>(LLONG_MAX / par_point)
+    long long const termes = combien > static_cast<std::size_t>(LLONG_MAX / par_point)
                                  ? LLONG_MAX
                                  : static_cast<long long>(combien) * par_point;
     int const taches = taches_utiles(termes);
     if (taches <= 1)
         return HWY_DYNAMIC_DISPATCH(valeurs_aux_points)(c, n, z, combien, v, nullptr);
-    constexpr int premier = arret_evaluation::premier_arret;
-    bilan_parcours const queue =
-        n >= premier ? parcours_complet(c + premier, n - premier + 1) : bilan_parcours{};
+    bilan_parcours const queue = parcours_complet(c + 1, n);
     // Slices of whole passes of the unit that runs, so that only the job's
     // last pass is cut short: each slice at least one, rounded up, so that
     // taches slices or fewer cover the points however few they are (more
