@@ -32,9 +32,25 @@ endif()
 if(NOT CMAKE_C_COMPILER)
     set(CMAKE_C_COMPILER ${mathvaleurs_triplet}-gcc-posix)
 endif()
+# The toolchain's g++ knows its own libstdc++, libgcc and runtime DLLs.
+execute_process(COMMAND ${mathvaleurs_triplet}-g++-posix -print-libgcc-file-name
+    OUTPUT_VARIABLE mathvaleurs_gcc OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(mathvaleurs_gcc "${mathvaleurs_gcc}" DIRECTORY)
 if(CMAKE_CXX_COMPILER MATCHES "clang")
     set(CMAKE_CXX_COMPILER_TARGET ${mathvaleurs_triplet})
     set(CMAKE_C_COMPILER_TARGET ${mathvaleurs_triplet})
+    # clang++ looks for that g++'s folder under a plain version (12), where
+    # Debian names it after its thread model (12-posix): the headers and the
+    # libraries are given it, in the flags' initial values (a CMAKE_CXX_FLAGS
+    # of one's own keeps them by starting with them).
+    set(CMAKE_CXX_FLAGS_INIT "")
+    foreach(dossier include/c++ include/c++/${mathvaleurs_triplet} include/c++/backward)
+        string(APPEND CMAKE_CXX_FLAGS_INIT " -isystem ${mathvaleurs_gcc}/${dossier}")
+    endforeach()
+    # And the threads that g++ of the posix flavour always links.
+    foreach(edition EXE SHARED MODULE)
+        set(CMAKE_${edition}_LINKER_FLAGS_INIT "-L${mathvaleurs_gcc} -pthread")
+    endforeach()
 endif()
 set(CMAKE_RC_COMPILER ${mathvaleurs_triplet}-windres)
 
@@ -47,8 +63,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 # mathvaleurs): the host's own are Linux builds.
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-# The folders of the runtime DLLs, as the g++ of the toolchain finds them:
-# clang++ links the same ones.
+# The folders of the runtime DLLs, which clang++ links too.
 set(mathvaleurs_dll_dossiers "")
 foreach(dll libstdc++-6.dll libwinpthread-1.dll)
     execute_process(COMMAND ${mathvaleurs_triplet}-g++-posix -print-file-name=${dll}
