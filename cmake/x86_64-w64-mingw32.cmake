@@ -36,21 +36,25 @@ endif()
 execute_process(COMMAND ${mathvaleurs_triplet}-g++-posix -print-libgcc-file-name
     OUTPUT_VARIABLE mathvaleurs_gcc OUTPUT_STRIP_TRAILING_WHITESPACE)
 get_filename_component(mathvaleurs_gcc "${mathvaleurs_gcc}" DIRECTORY)
-if(CMAKE_CXX_COMPILER MATCHES "clang")
-    set(CMAKE_CXX_COMPILER_TARGET ${mathvaleurs_triplet})
-    set(CMAKE_C_COMPILER_TARGET ${mathvaleurs_triplet})
-    # clang++ looks for that g++'s folder under a plain version (12), where
-    # Debian names it after its thread model (12-posix): the headers and the
-    # libraries are given it, in the flags' initial values (a CMAKE_CXX_FLAGS
-    # of one's own keeps them by starting with them).
-    set(CMAKE_CXX_FLAGS_INIT "")
+# clang++ is run through a script of this build's, named after the target as
+# a cross compiler is, that gives it the target and what it would not find
+# alone: it looks for that g++'s folder under a plain version (12), where
+# Debian names it after its thread model (12-posix), and it does not link the
+# threads that the posix g++ always links. Every compile and link, CMake's
+# own checks and the tests that run the compiler by hand, gets them so.
+if(CMAKE_CXX_COMPILER MATCHES "clang" AND NOT CMAKE_CXX_COMPILER MATCHES "${mathvaleurs_triplet}-clang")
+    find_program(mathvaleurs_clang NAMES ${CMAKE_CXX_COMPILER} NO_CACHE REQUIRED)
+    set(mathvaleurs_clang_windows ${CMAKE_BINARY_DIR}/${mathvaleurs_triplet}-clang++)
+    set(options --target=${mathvaleurs_triplet} -Qunused-arguments)
     foreach(dossier include/c++ include/c++/${mathvaleurs_triplet} include/c++/backward)
-        string(APPEND CMAKE_CXX_FLAGS_INIT " -isystem ${mathvaleurs_gcc}/${dossier}")
+        list(APPEND options -isystem ${mathvaleurs_gcc}/${dossier})
     endforeach()
-    # And the threads that g++ of the posix flavour always links.
-    foreach(edition EXE SHARED MODULE)
-        set(CMAKE_${edition}_LINKER_FLAGS_INIT "-L${mathvaleurs_gcc} -pthread")
-    endforeach()
+    list(APPEND options -L${mathvaleurs_gcc} -pthread)
+    list(JOIN options " " options)
+    file(WRITE ${mathvaleurs_clang_windows} "#!/bin/sh\nexec ${mathvaleurs_clang} ${options} \"$@\"\n")
+    file(CHMOD ${mathvaleurs_clang_windows} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+        GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+    set(CMAKE_CXX_COMPILER ${mathvaleurs_clang_windows})
 endif()
 set(CMAKE_RC_COMPILER ${mathvaleurs_triplet}-windres)
 
