@@ -60,7 +60,8 @@ std::string nom_seul(std::string const& chemin)
     std::size_t const n = nom.size();
     // A byte | 0x20 is a lower-case letter only if it is that letter or its capital.
     auto const lettre = [&](std::size_t i, char c) { return (nom[i] | 0x20) == c; };
-    if (n > 4 && nom[n - 4] == '.' && lettre(n - 3, 'e') && lettre(n - 2, 'x') && lettre(n - 1, 'e')) {
+    if (n > 4 && nom[n - 4] == '.' && lettre(n - 3, 'e') && lettre(n - 2, 'x') &&
+        lettre(n - 1, 'e')) {
         nom.erase(n - 4);
     }
     return nom;
