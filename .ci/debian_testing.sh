@@ -11,7 +11,8 @@
 #
 # Cost on 2 cores (taskset, on a shared machine): 9 min 19 s wall and 8 min
 # 42 s CPU once the chroot holds its packages, the test suite's build most of
-# it; the first run adds debootstrap (about 70 s) and the packages' download.
+# it; the first run, with debootstrap and every package downloaded, took
+# 12 min 35 s wall and 9 min 39 s CPU.
 #   bash .ci/debian_testing.sh [command...]     the command instead, in the chroot
 # Run as root.
 set -euo pipefail
