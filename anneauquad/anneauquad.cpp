@@ -19,7 +19,10 @@ template <>
 anneauquad<long, 2>::operator anneauquad<rationnel, 2>()
 {
     anneauquad<int, 2> etroit(static_cast<int>(a), static_cast<int>(b));
-    return etroit;
+    // Called by name: clang++ 14 for Windows, converting implicitly, takes the
+    // template's deleted declaration again and drops the int conversion from
+    // the DLL's exports (test_anneauquad then fails to link).
+    return etroit.operator anneauquad<rationnel, 2>();
 }
 
 template <>

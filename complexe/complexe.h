@@ -69,23 +69,23 @@ class MATHVALEURS_EXPORT complexe {
     /// then the square root, with no scaling. A square that overflows makes
     /// the modulus infinite, where hypot() would not; the bits are those of
     /// this formula.
-    double module() const;
+    inline double module() const;
     /// re - i·im: the imaginary part negated, so +0 becomes -0 and -0
     /// becomes +0.
-    complexe conjuge() const;
+    inline complexe conjuge() const;
     /// The sum of the real parts and of the imaginary parts.
-    complexe operator+(complexe b) const;
+    inline complexe operator+(complexe b) const;
     /// The difference of the real parts and of the imaginary parts.
-    complexe operator-(complexe b) const;
+    inline complexe operator-(complexe b) const;
     /// (a.re·b.re - a.im·b.im) + i·(a.im·b.re + a.re·b.im), each product
     /// rounded on its own before it is added, never fused.
-    complexe operator*(complexe b) const;
+    inline complexe operator*(complexe b) const;
     /// The quotient through the conjugate: a·conj(b), each part divided by
     /// m·m, where m is b.module(). The divisor's squared modulus is thus
     /// rebuilt from its rounded square root: (1 + i) / (1 + i) is 1 - 2^-52,
     /// not 1. Dividing by 0 + 0i is IEEE arithmetic, not a fault: 0/0 gives
     /// NaN in both parts.
-    complexe operator/(complexe b) const;
+    inline complexe operator/(complexe b) const;
 
     // comparison, of moduli only
 
@@ -113,8 +113,11 @@ class MATHVALEURS_EXPORT complexe {
     /// Returns 0 whatever k is.
     int all_testsu();
 
-    friend std::ostream& operator<<(std::ostream& os, complexe const& c);
-    friend std::istream& operator>>(std::istream& is, complexe& c);
+    // Exported from their first declaration on, which these are: a DLL's
+    // attribute may not be added by a later one, nor left out of one
+    // (clang++ for Windows refuses both under -Werror).
+    friend MATHVALEURS_EXPORT std::ostream& operator<<(std::ostream& os, complexe const& c);
+    friend MATHVALEURS_EXPORT std::istream& operator>>(std::istream& is, complexe& c);
 
   private:
     double partie_reel;

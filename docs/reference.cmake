@@ -65,10 +65,18 @@ liens("${tour}" tour)
 file(WRITE "${ACCUEIL}" "# A tour of the classes {#mainpage}\n${tour}")
 
 file(REMOVE_RECURSE "${SORTIE}/html")
-execute_process(COMMAND "${DOXYGEN}" "${DOXYFILE}" RESULT_VARIABLE statut)
+# Its warnings about its own configuration (an obsolete tag, one it does not
+# know) come on its standard error, before the log file is open: they count
+# as the others do.
+execute_process(COMMAND "${DOXYGEN}" "${DOXYFILE}" RESULT_VARIABLE statut
+    ERROR_VARIABLE erreurs)
+if(NOT erreurs STREQUAL "")
+    message("${erreurs}")
+endif()
 if(NOT statut EQUAL 0)
     message(FATAL_ERROR "doxygen failed (${statut})")
 endif()
+string(REGEX MATCHALL "[^\n]*warning[^\n]*" avertissements_configuration "${erreurs}")
 # The lists of all members, which name the class each member comes from,
 # are linked from no page (DoxygenLayout.xml).
 file(GLOB listes "${SORTIE}/html/*-members.html")
@@ -77,6 +85,7 @@ if(listes)
 endif()
 
 file(STRINGS "${SORTIE}/avertissements.txt" avertissements)
+list(APPEND avertissements ${avertissements_configuration})
 # Doxygen hides an undocumented class or member without a word
 # (HIDE_UNDOC_CLASSES and HIDE_UNDOC_MEMBERS, which keep the library's own
 # names out of sight): its XML holds them all, and each public one outside

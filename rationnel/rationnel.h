@@ -118,9 +118,10 @@ class MATHVALEURS_EXPORT rationnel {
     int all_testsu();
 
     friend class plot_r;
-    friend std::ostream& operator<<(std::ostream& os, rationnel const& r);
-    friend void plot_values(rationnel r);
-    friend rationnel operator*(int k, rationnel const& r);
+    // Exported from their first declaration on, as complexe's friends are.
+    friend MATHVALEURS_EXPORT std::ostream& operator<<(std::ostream& os, rationnel const& r);
+    friend MATHVALEURS_EXPORT void plot_values(rationnel r);
+    friend MATHVALEURS_EXPORT rationnel operator*(int k, rationnel const& r);
 
   private:
     // Invariant: none beyond the two ints. d is not 0 when the value comes

@@ -59,9 +59,25 @@ char const* const types_verifies = "complexe, polynome<segment>";
 #endif
 constexpr long long degre_max = VERIFIE_DEGRE_MAX;
 
+// The file's own name. On Windows a path may end its folders with either
+// slash or a drive's colon, and a program's name ends in .exe, in any case:
+// dropped, so that the usage names the check as on every other system
+// (controle_ligne_de_commande.sans_argument fails under wine without it).
 std::string nom_seul(std::string const& chemin)
 {
+#ifdef _WIN32
+    std::string nom = chemin.substr(chemin.find_last_of("/\\:") + 1);
+    std::size_t const n = nom.size();
+    // A byte | 0x20 is a lower-case letter only if it is that letter or its capital.
+    auto const lettre = [&](std::size_t i, char c) { return (nom[i] | 0x20) == c; };
+    if (n > 4 && nom[n - 4] == '.' && lettre(n - 3, 'e') && lettre(n - 2, 'x') &&
+        lettre(n - 1, 'e')) {
+        nom.erase(n - 4);
+    }
+    return nom;
+#else
     return chemin.substr(chemin.find_last_of('/') + 1);
+#endif
 }
 
 void usage(std::ostream& o, std::string const& programme)
