@@ -375,8 +375,8 @@ class polynome_base {
     // the call to the kernel, its dispatch, its pass over the operands and
     // its test for a parallel size would cost more than the terms
     // themselves (the product at (2, 2) took 1.6 times the plain loop that
-    // copies its right operand; the produit_bibliotheque rows (2, 2) to
-    // (8, 1) guard it). It runs the plain loop (produit.h), as
+    // copies its right operand; measured by the produit_bibliotheque rows (2, 2) to
+    // (8, 1)). It runs the plain loop (produit.h), as
     // produit_si_fini's lanes compute it, for finite coefficients. False, r
     // left alone, above produit_en_ligne_max pairs or when a coefficient is
     // not finite. Inlined into the product: clang++ kept it a call, at a few
@@ -393,13 +393,14 @@ class polynome_base {
     }
 
     // Whether both parts of c[0] to c[n] are finite (fini, parcours.h). One
-    // pass with no branch, where a test of each part took a branch each (the
-    // produit_bibliotheque rows (2, 2) to (1, 8) guard it).
+    // pass with no branch, where a test of each part took a branch each
+    // (measured by the produit_bibliotheque rows (2, 2) to (1, 8)).
     static bool finis(complexe const* c, int n)
     {
         unsigned tous = 1; // & rather than &&: no branch
         for (int k = 0; k <= n; ++k)
-            tous &= static_cast<unsigned>(fini(c[k].reel())) & static_cast<unsigned>(fini(c[k].img()));
+            tous &=
+                static_cast<unsigned>(fini(c[k].reel())) & static_cast<unsigned>(fini(c[k].img()));
         return tous != 0;
     }
 

@@ -23,6 +23,8 @@
 
 #include <mathvaleurs/polynome/polynome.h>
 
+#include "support/coefficients.h"
+
 namespace {
 
 using P = polynome<segment>;
@@ -67,7 +69,8 @@ P tire(int n, int echelle)
     P p(n);
     for (int i = 0; i <= n; ++i) {
         double const m = 0.5 + 0.9 * uniforme(), a = 6.283185307179586 * uniforme();
-        p.coef[i] = complexe(std::ldexp(m * std::cos(a), echelle), std::ldexp(m * std::sin(a), echelle));
+        p.coef[i] =
+            complexe(std::ldexp(m * std::cos(a), echelle), std::ldexp(m * std::sin(a), echelle));
     }
     return p;
 }
@@ -87,12 +90,6 @@ bool sous_normal(complexe a, complexe b)
 {
     return sous_normal(a.reel(), b.reel()) || sous_normal(a.img(), b.img()) ||
            sous_normal(a.img(), b.reel()) || sous_normal(a.reel(), b.img());
-}
-
-bool memes_bits(complexe a, complexe b)
-{
-    double const x[2] = {a.reel(), a.img()}, y[2] = {b.reel(), b.img()};
-    return std::memcmp(x, y, sizeof x) == 0;
 }
 
 // Whether the cell is one where no subnormal work is needed: Horner's scheme
@@ -209,8 +206,8 @@ TEST(SousNormaux, ValueAtOnePointRaisesNoUnderflowWhereTheBitsNeedNoSubnormal)
     auto const rayons_dedans = static_cast<std::size_t>(
         std::count_if(r.begin(), r.end(), [](double x) { return x < 1.0; }));
     std::size_t const cellules_dedans = toutes / r.size() * rayons_dedans;
-    EXPECT_GT(dedans, cellules_dedans * 3 / 4) << dedans << " of " << cellules_dedans << "; "
-                                               << gardees << " of " << toutes << " in all";
+    EXPECT_GT(dedans, cellules_dedans * 3 / 4)
+        << dedans << " of " << cellules_dedans << "; " << gardees << " of " << toutes << " in all";
 }
 
 // Highway's own fixture: each test once per target this processor has and
@@ -240,7 +237,7 @@ TEST_P(ChaqueCible, ValuesAtManyPointsRaiseNoUnderflowWhereTheBitsNeedNoSubnorma
             };
             std::vector<complexe> dedans;
             for (std::size_t debut = 0; debut < c.size();) {
-                std::size_t fin = debut;
+                std::size_t fin = debut + 1; // the points of c[debut]'s radius
                 while (fin < c.size() && c[fin].rayon == c[debut].rayon)
                     ++fin;
                 std::vector<complexe> z;

@@ -566,8 +566,7 @@ void petits_termes(ecrivain& e, tirage& t)
         {{{1, 0.5}, {0.75, -1}, {1, 1}, {-1, 0.25}, {0.5, 0.5}},
          {{1e-100, 0}, {1e-100, 1e-100}, {0, -1e-300}, {1e-170, 1e-170}}},
         // Partial sums zero (the first terms) or subnormal, then normal terms.
-        {{{0, 0}, {0, 0}, {0, 0}, {1, -1}, {2, 2}},
-         {{1e-100, 0}, {1e-80, 1e-80}, {0, 1e-103}}},
+        {{{0, 0}, {0, 0}, {0, 0}, {1, -1}, {2, 2}}, {{1e-100, 0}, {1e-80, 1e-80}, {0, 1e-103}}},
         {{{0x1p-1060, -0x1p-1050}, {1e-300, 0}, {1, 1}, {1, -1}},
          {{1e-10, 1e-10}, {1e-150, 0}, {1e-5, -1e-5}}},
         {{{3 * d, 0}, {0, 0}, {1, 0}, {1, 0}}, {{1e-160, 0}, {1e-100, 1e-100}}},
@@ -604,8 +603,9 @@ void petits_termes(ecrivain& e, tirage& t)
     for (std::size_t iz : {z_dixieme, z_oblique, z_demi})
         valeur(minuscules, iz);
     std::vector<std::pair<int, complexe>> zeros;
+    zeros.reserve(250);
     for (int i = 0; i < 250; ++i)
-        zeros.push_back({i, complexe()});
+        zeros.emplace_back(i, complexe());
     std::size_t const nul_d_abord = tire(e, t, 300, false, zeros);
     for (std::size_t iz : {z_dixieme, z_oblique, z_demi})
         valeur(nul_d_abord, iz);

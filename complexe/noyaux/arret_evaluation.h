@@ -20,7 +20,6 @@ namespace mathvaleurs_detail {
 // The stop's steps (arret_evaluation.cpp, which has the proof they follow).
 namespace arret {
 
-
 // The longest tail read part by part, in coefficients.
 constexpr int queue_courte = 32;
 
@@ -110,7 +109,6 @@ inline puissances bornes(complexe z, complexe puissance, double a_etoile)
     return {true, p_max, std::max(2.0 * p_max, a_etoile), // 2 max >= |p|
             p_max == 0.0, z.img() == 0.0 && puissance.img() == 0.0};
 }
-
 
 } // namespace arret
 
@@ -247,8 +245,8 @@ inline bool arret_evaluation::vaut_la_peine(complexe z, complexe puissance, comp
     return exposant(plus_grande(puissance)) + facteurs * exposant(plus_grande(z)) + e_c - 2 < -990;
 }
 
-inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance,
-                                                complexe const* c, int reste)
+inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe const* c,
+                                                int reste)
 {
     using namespace arret;
     if (!vaut_la_peine(z_, puissance, c[0], reste, reste - 1, cout_demande_) || !prepare()) {
@@ -275,9 +273,8 @@ inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance,
     return decide(r, puissance, queue_);
 }
 
-inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance,
-                                                complexe c_ici, int reste,
-                                                bilan_parcours const& q)
+inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe c_ici,
+                                                int reste, bilan_parcours const& q)
 {
     using namespace arret;
     if (!vaut_la_peine(z_, puissance, c_ici, reste, reste, cout_demande_) || !prepare()) {
@@ -317,7 +314,6 @@ inline bool arret_evaluation::decide(complexe r, complexe puissance, bilan_parco
     seuil_ = deux_puissance(std::max(exposant(p.p_max) - std::max({m_reel, m_img, 2}), -1074));
     return false;
 }
-
 
 } // namespace mathvaleurs_detail
 

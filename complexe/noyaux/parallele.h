@@ -30,7 +30,7 @@ constexpr long long termes_par_tache = 1LL << 18;
 // tasks' worth or when one core is allowed, and otherwise sixteen a core, so
 // that cores that finish early, or run slower, take over the rest: the last
 // task to end bounds the job, and with four a core it held the speed-up on
-// 15 cores to about 9 (the produit_coeurs rows guard it).
+// 15 cores to about 9 (measured by the produit_coeurs rows).
 inline int taches_utiles(long long termes)
 {
 #ifdef MATHVALEURS_AVEC_TBB

@@ -129,7 +129,7 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
 // pass, and its term loop entered and left once, so longer passes spread
 // that over more terms; the window and S's pass, 19 kilobytes on AVX-512,
 // still lie in the first-level cache (from 128 to 512: 0.293 to 0.283 cycle
-// a multiply-add at (4096, 4096), the produit_bibliotheque rows guard it).
+// a multiply-add at (4096, 4096), measured by the produit_bibliotheque rows).
 constexpr int bloc_t = 512;
 constexpr int vecteurs_par_bloc = 4; // a block of r is 4V coefficients, V lanes a vector
 
@@ -207,7 +207,7 @@ HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double
             V lr = hn::LoadU(d, pr + (o - e * pas)), li = hn::LoadU(d, pi + (o - e * pas));
             // Each part is read once into a register for its two products;
             // folded into both, the loads outnumber what the load ports take
-            // (the produit_bibliotheque rows of degrees (n, n) guard it).
+            // (measured by the produit_bibliotheque rows of degrees (n, n)).
             charge_une_fois(lr);
             charge_une_fois(li);
             acc_r = hn::Add(acc_r, hn::Sub(hn::Mul(sr, lr), hn::Mul(si, li)));
@@ -251,7 +251,7 @@ HWY_INLINE void termes_du_bloc(D d, complexe const* st, double const* pr, double
 // 4V - 1 such terms a lane: on AVX-512, 1.48 terms for each useful one at
 // (64, 64) and 1.06 at (512, 512), against 1.11 and 1.014 now (0.59 to 0.53
 // cycle a multiply-add at (64, 64) under g++, 0.32 to 0.317 at (512, 512);
-// the produit_bibliotheque rows guard it). Below l = 2V the ranges no longer
+// measured by the produit_bibliotheque rows). Below l = 2V the ranges no longer
 // meet in that order, and every vector takes every term.
 template <int pas, class D, class V = hn::Vec<D>>
 HWY_INLINE void termes_par_bords(D d, complexe const* sc, double const* fr, double const* fi, int o,
@@ -358,8 +358,8 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
                 // Not held in a register, unlike the window's parts: folded
                 // into the product and the swap, the load costs two reads
                 // but one instruction less, and here the instructions, not
-                // the load ports, are what runs out (the rows of degrees
-                // (n, 1) guard it).
+                // the load ports, are what runs out (measured by the rows of degrees
+                // (n, 1)).
                 V const xv = hn::LoadU(d, p + o);
                 acc = hn::Add(acc, hn::Add(hn::Mul(vr, xv), hn::Mul(vx, hn::Reverse2(d, xv))));
             };
@@ -369,8 +369,8 @@ void produit_court(D d, complexe const* sc, complexe const* lc, int l, bool s_es
             terme(a3, 3 * v);
         }
         // Two branches, not one store to a chosen address, which a compiler
-        // may turn into four chosen addresses at every step (the rows of
-        // degrees (n, 1) guard it).
+        // may turn into four chosen addresses at every step (measured by the rows of
+        // degrees (n, 1)).
         if (k_max - k0 >= pas - 1) {
             auto* const z = reinterpret_cast<double*>(r + k0);
             hn::StoreU(a0, d, z);
@@ -533,8 +533,8 @@ static long long termes_avant(int m, int n, long long k)
 // (a multiple of groupe coefficients) before which at least t shares of the
 // terms lie, found by bisection. Coefficients hold fewest terms at both ends,
 // so slices of equal length would give the middle ones twice the average
-// work, and the cores that drew them would finish last (the produit_coeurs
-// rows guard it). Slice taches begins one past the last coefficient.
+// work, and the cores that drew them would finish last (measured by the produit_coeurs
+// rows). Slice taches begins one past the last coefficient.
 static int debut_de_tranche(int m, int n, int taches, int t)
 {
     int const k_fin = m + n + 1;

@@ -28,7 +28,7 @@ MATHVALEURS_EXPORT bool produit_si_fini(complexe const* a, int m, complexe const
 // left out, which changes no bit for finite coefficients (the signed-zero
 // padding lemma, noyaux.h). A slice computes the coefficients k_debut to
 // k_fin of r alone, when tasks share r; the whole product bounds nothing
-// (the rows of degrees (8, 1) guard it). a[i] is held in a local: r could
+// (measured by the rows of degrees (8, 1)). a[i] is held in a local: r could
 // overlap it, and it would be read again for every pair.
 template <bool tranche = false>
 inline void produit_boucle(complexe const* a, int m, complexe const* b, int n, complexe* r,

@@ -30,8 +30,8 @@ namespace mathvaleurs_detail {
 // sum so far, in plain doubles. Held in complexe objects passed by
 // reference, g++ kept them in memory and reloaded them at every term, a
 // store-to-load delay on the chain of dependent products (degree 8 took 2.3
-// times Horner's time; the evaluation_bibliotheque rows at degrees 2 to 32
-// guard it): the loop below works on plain doubles of its own.
+// times Horner's time; measured by the evaluation_bibliotheque rows at degrees 2 to 32
+//): the loop below works on plain doubles of its own.
 struct somme_partielle {
     double pr, pi; // the power of z of the next term
     double rr, ri; // the sum of the terms added
@@ -44,15 +44,14 @@ struct somme_partielle {
 // and the sum are kept in plain doubles, the same operations in the same
 // order, and pinned in registers, where a vectoriser would keep a complexe
 // in memory or pack the power's parts into one vector (clang++ did, at 1.3
-// times the time from degree 512); the evaluation_bibliotheque rows guard
-// it.
+// times the time from degree 512); measured by the evaluation_bibliotheque rows.
 //
 // Each turn computes the next term's power before it adds this term: the
 // power's products are then older than the term's, which become ready with
 // them, and the processor, oldest first, no longer makes the chain of powers
 // wait behind the term's products (a multiply, an add and the bypass between
-// them, 6 cycles a term on Zen 5, took 9 to 10; the evaluation_bibliotheque
-// rows guard it).
+// them, 6 cycles a term on Zen 5, took 9 to 10; measured by the evaluation_bibliotheque
+// rows).
 //
 // Before term i, when the larger part of p_i is below seuil, it returns i,
 // with p_i and the sum of the terms below i: the evaluation asks its
@@ -102,7 +101,7 @@ inline etape ajoute_termes(complexe const* c, int debut, int n, complexe z, somm
 // reloaded the short sum from memory at every term; and p(z), too long to
 // inline, was a call with six saved registers and its start and result
 // through memory (degree 2 took 1.8 times Horner's time at -O2, 2.6 at -O3;
-// the evaluation_bibliotheque rows at degrees 2 to 32 guard it).
+// measured by the evaluation_bibliotheque rows at degrees 2 to 32).
 MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, double zr,
                                                       double zi, double pr, double pi, double rr,
                                                       double ri, int i)

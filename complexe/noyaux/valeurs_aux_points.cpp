@@ -36,8 +36,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
@@ -86,8 +86,8 @@ struct queue_partagee {
 // x86's 16 registers cannot hold four vectors' 24 parts and the compilers
 // spill some, yet four still beat three there (AVX2 kept on Zen 5, degree
 // 4096: g++ 1.06 to 1.13 cycles against 1.14 to 1.22, clang++ 1.17 against
-// 1.33, the limit being 1.0; SSE4: 5 % faster). The points_bibliotheque
-// rows of |z| = 1 guard it.
+// 1.33, the limit being 1.0; SSE4: 5 % faster). Measured by the points_bibliotheque
+// rows of |z| = 1.
 constexpr int vecteurs_voulus = 4;
 
 // As many as the widest vectors of the target leave in points_par_passe_max.
@@ -119,8 +119,7 @@ bool tous_negligeables(D d, Chaque& chaque, bilan_parcours const& q, int combien
     if (q.non_finie || !(q.c_max <= 0x1p1000))
         return false;
     double const deux_c = 2.0 * q.c_max;
-    double const beta =
-        arret::deux_puissance(std::max(-1021 - arret::exposant(deux_c), -1022));
+    double const beta = arret::deux_puissance(std::max(-1021 - arret::exposant(deux_c), -1022));
     V const c2 = hn::Set(d, deux_c), b_min = hn::Set(d, std::max(beta, 4.0 * arret::eta));
     V const deux = hn::Set(d, 2.0), quart = hn::Set(d, 0.25);
     V const marge = hn::Set(d, 1.0 + 0x1p-40), quatre_eta = hn::Set(d, 4.0 * arret::eta);
@@ -144,8 +143,8 @@ bool tous_negligeables(D d, Chaque& chaque, bilan_parcours const& q, int combien
         };
         auto ok = hn::And(hn::Le(hn::Add(hn::Abs(zr), hn::Abs(zi)), quart),
                           hn::And(garde(rr), garde(ri)));
-        ok = hn::Or(ok, hn::Not(hn::FirstN(d, static_cast<std::size_t>(
-                                                std::max(0, std::min(combien - o, nv))))));
+        ok = hn::Or(ok, hn::Not(hn::FirstN(
+                            d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))))));
         tous = hn::AllTrue(d, ok);
     });
     return tous;
@@ -156,7 +155,7 @@ bool tous_negligeables(D d, Chaque& chaque, bilan_parcours const& q, int combien
 // larger part, m (a lane's own ask would cost more than these few
 // comparisons save).
 template <class D, class Chaque>
-bool asks_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, int combien)
+bool demandes_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, int combien)
 {
     using V = hn::Vec<D>;
     if (reste >= arret_evaluation::cout_une_voie)
@@ -167,12 +166,13 @@ bool asks_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, int c
     chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
         auto const reelles =
             hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
-        p_min = hn::Min(p_min, hn::IfThenElse(reelles, hn::Max(hn::Abs(p_r), hn::Abs(p_i)), infini));
+        p_min =
+            hn::Min(p_min, hn::IfThenElse(reelles, hn::Max(hn::Abs(p_r), hn::Abs(p_i)), infini));
     });
     double const p = hn::GetLane(hn::MinOfLanes(d, p_min));
-    return !(p < HUGE_VAL) || arret_evaluation::vaut_la_peine(complexe(m, 0.0), complexe(p, 0.0),
-                                                              c_ici, reste, reste,
-                                                              arret_evaluation::cout_une_voie);
+    return !(p < HUGE_VAL) ||
+           arret_evaluation::vaut_la_peine(complexe(m, 0.0), complexe(p, 0.0), c_ici, reste, reste,
+                                           arret_evaluation::cout_une_voie);
 }
 
 // One pass: K vectors of points, KV of them; `combien` (at most KV) are real,
@@ -181,7 +181,7 @@ bool asks_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, int c
 // set of them, and its first point, to what is done to all. K is at most
 // vecteurs_par_passe: fewer for the last points of a slice, which would
 // otherwise pay for a whole pass (8 points at degree 4096 on AVX-512 took
-// 10.8 µs in one vector, 19.1 in four; the points_en_reste rows guard it).
+// 10.8 µs in one vector, 19.1 in four; measured by the points_en_reste rows).
 template <int K, class D>
 void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, complexe* v,
                queue_partagee& queue)
@@ -286,7 +286,7 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     continue;
                 if (arretees == 0 && tous_negligeables(d, chaque, queue.lit(), combien))
                     break; // every lane's sum is its value
-                if (!asks_utiles(d, chaque, c[i], n - i + 1, m_plus_petit, combien)) {
+                if (!demandes_utiles(d, chaque, c[i], n - i + 1, m_plus_petit, combien)) {
                     termes(i, n); // no lane asks again
                     break;
                 }
@@ -301,10 +301,9 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                         continue;
                     // An ask that cannot pay, passed by before the lane's
                     // stop is made (its threshold then 0 for good).
-                    if (!arrets[k] &&
-                        !arret_evaluation::vaut_la_peine(z[k], complexe(pr[k], pi[k]), c[i],
-                                                         n - i + 1, n - i + 1,
-                                                         arret_evaluation::cout_une_voie)) {
+                    if (!arrets[k] && !arret_evaluation::vaut_la_peine(
+                                          z[k], complexe(pr[k], pi[k]), c[i], n - i + 1, n - i + 1,
+                                          arret_evaluation::cout_une_voie)) {
                         seuils[k] = 0.0;
                         --demandent;
                         continue;
@@ -437,7 +436,7 @@ void valeurs_aux_points(complexe const* c, int n, complexe const* z, std::size_t
     // a core, of whole vectors, though each thread would then run fewer
     // passes: a job of as many slices as threads leaves no slack for a
     // thread that starts late, and 15 such slices took 1.8 times as long as
-    // these 32 (the points_bibliotheque rows on all cores guard it).
+    // these 32 (measured by the points_bibliotheque rows on all cores).
     std::size_t const passe = HWY_DYNAMIC_DISPATCH(points_d_une_passe)();
     std::size_t const tranche =
         par_exces(par_exces(combien, static_cast<std::size_t>(taches)), passe) * passe;
