@@ -66,6 +66,11 @@ fi
 # GoogleTest's discovery of a program's tests waits.
 wineboot --init >/dev/null 2>&1
 wineserver -w
+# One server for the whole run: started by the first of many programs that
+# ctest launches at once, it lost one of them now and then (a test failing
+# in 0.00 s, early in the run, on a loaded machine).
+wineserver -p
+trap 'wineserver -k; rm -rf "$travail"' EXIT
 
 # The installed DLL, from the separate project of tests/consommateur through
 # find_package, and from one of its units through pkg-config alone, each
@@ -123,7 +128,6 @@ for c in "${cellules[@]}"; do
         fi
         echecs+=("$c")
     fi
-    wineserver -w
     rm -rf "$build" "$build"-*
 done
 echo "### cell | results checked | vector unit"
