@@ -8,8 +8,8 @@
 # exports are also listed in tests/consommateur/interface.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install abigail-tools git
-source .ci/parallele
+bash .ci/install.sh abigail-tools git
+source .ci/travaux.sh
 sortie=0.2.0 # the last release
 base=974757e # its commit
 travail=$(mktemp -d)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # 64-bit ARM, cross-built on this machine and run under qemu-aarch64, through
 # cmake/aarch64-linux-gnu.cmake and the arm64 builds of Highway and GoogleTest
-# (.ci/sysroot_arm64):
+# (.ci/sysroot_arm64.sh):
 #   - in each cell, g++ and clang++ for aarch64 at -O2 and at -O3 with SVE,
 #     the library is built and installed, its disassembly holds no fused
 #     multiply-add in any target, and the check it ships is built with the
@@ -10,13 +10,13 @@
 #     vectors, each run naming the vector unit the kernels took;
 #   - the whole test suite, g++ -O2, once, on qemu's largest processor, and
 #     its test of the kernels on each vector unit at both vector lengths.
-#   bash .ci/arm
+#   bash .ci/arm.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install g++-aarch64-linux-gnu qemu-user clang
-source .ci/parallele
+bash .ci/install.sh g++-aarch64-linux-gnu qemu-user clang
+source .ci/travaux.sh
 racine=${BUILD_DIR:-build/arm64}
-bash .ci/sysroot_arm64 "$racine/sysroot"
+bash .ci/sysroot_arm64.sh "$racine/sysroot"
 MATHVALEURS_SYSROOT_ARM64=$(realpath "$racine/sysroot")
 export MATHVALEURS_SYSROOT_ARM64
 chaine=$(pwd)/cmake/aarch64-linux-gnu.cmake
@@ -39,7 +39,7 @@ travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 echecs=()
 resume=()
-source .ci/croisee_cellule
+source .ci/croisee_cellule.sh
 for c in "${cellules[@]}"; do
     cellule "${c%%$'\t'*}" "${c#*$'\t'}" "${processeurs[@]}"
 done

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Sourced by the scripts: the compilers this Debian release ships beside its
-# default g++ and clang++, which .ci/matrice and .ci/sans_fma run too, and the
+# default g++ and clang++, which .ci/matrice.sh and .ci/sans_fma.sh run too, and the
 # packages that hold them. The clang runtimes (sanitizers, libFuzzer) are
 # libclang-rt-dev on every release, the default clang's own.
 #   autres_compilateurs: g++-11 clang++-13 ...  autres_paquets: g++-11 clang-13 ...

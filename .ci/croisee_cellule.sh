@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash disable=SC2154 # the caller's variables, named below
-# Sourced by .ci/arm and .ci/croisee: one cell of a cross build for another
+# Sourced by .ci/arm.sh and .ci/croisee.sh: one cell of a cross build for another
 # architecture, run under qemu-user. The caller sets
 #   chaine    the toolchain's CMake options (--toolchain <file> -D...), for
 #             the library and for the check alike;
 #   options   further options for the library alone (may be empty);
-#   arch      the architecture's name for .ci/fusions (aarch64, s390x, ...),
+#   arch      the architecture's name for .ci/fusions.sh (aarch64, s390x, ...),
 #             nom the one to print, if another (Debian's: armhf, ppc64el);
 #   objdump   the cross toolchain's objdump;
 #   travail   a temporary folder, echecs an array that collects failures,
@@ -19,8 +19,8 @@
 # processor given, naming the vector unit the kernels took there.
 #   suite <compiler> <flags> <QEMU_CPU> <folder>
 # builds the whole test suite in the folder and runs it under that processor.
-# shellcheck source=.ci/fusions
-source "$(dirname "${BASH_SOURCE[0]}")/fusions"
+# shellcheck source=.ci/fusions.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fusions.sh"
 options=()
 n_cellule=0
 nom=""

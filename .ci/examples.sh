@@ -4,13 +4,13 @@
 # against the installed package, with -Wall -Wextra -Wpedantic -Wconversion
 # -Wshadow and warnings as errors, under g++ and clang++; each one's output
 # must be its sortie.txt, byte for byte. controle/ runs the shipped check.
-#   bash .ci/examples [prefix]
+#   bash .ci/examples.sh [prefix]
 # Without a prefix, the library is first built and installed into a scratch
 # one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install clang
-source .ci/parallele
+bash .ci/install.sh clang
+source .ci/travaux.sh
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 prefixe=${1:-}

@@ -2,24 +2,24 @@
 # SPDX-License-Identifier: MIT
 # Highway for an architecture the release has no archive of (riscv64 on
 # Debian 12, mips64el on Debian 13): Debian's own source package of the
-# version this machine has, with Debian's patches (.ci/source_debian),
+# version this machine has, with Debian's patches (.ci/source_debian.sh),
 # cross-built with that triplet's g++ and installed into the folder as the
 # package would lay it out. Neither oneTBB nor GoogleTest: the library builds
 # without them (-DMATHVALEURS_TBB=OFF), as does the check it ships. The
 # folder is kept once complete, and reused.
-#   bash .ci/highway_croisee <triplet> <folder>
+#   bash .ci/highway_croisee.sh <triplet> <folder>
 set -euo pipefail
 triplet=$1
 dossier=$2
 [ -f "$dossier/complet" ] && exit 0
-bash "$(dirname "$0")/install" dpkg-dev "g++-$triplet"
+bash "$(dirname "$0")/install.sh" dpkg-dev "g++-$triplet"
 # The source's version: a rebuilt binary (1.2.0-2+b2 on Debian 13) names no
 # source of its own.
 version=$(dpkg-query -W -f '${source:Version}' libhwy-dev)
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 ci=$(cd "$(dirname "$0")" && pwd)
-(cd "$travail" && bash "$ci/source_debian" highway "$version") >"$travail/apt.log" 2>&1 ||
+(cd "$travail" && bash "$ci/source_debian.sh" highway "$version") >"$travail/apt.log" 2>&1 ||
     { cat "$travail/apt.log"; exit 1; }
 sources=$(find "$travail" -maxdepth 1 -type d -name 'highway-*' | head -1)
 rm -rf "$dossier"

@@ -4,8 +4,8 @@
 # finding (.clang-tidy holds the checks and why some are off).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install clang clang-format clang-tidy git
-source .ci/parallele
+bash .ci/install.sh clang clang-format clang-tidy git
+source .ci/travaux.sh
 echo "### clang-format"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 echo "### clang-tidy"

@@ -6,16 +6,16 @@
 # controle) is built with the same flags and compares every operation with
 # the stored exact results. Only the library and the check are built.
 # The default compilers take every flag set; the others the release ships
-# (.ci/compilateurs) take -O2 and -O3 -march=native. Then the AVX-512
+# (.ci/compilateurs.sh) take -O2 and -O3 -march=native. Then the AVX-512
 # processors users have, by name: each such cell is built everywhere, and its
 # check run only where this processor has every instruction set the -march
 # names. Compilers named on the command line take every flag set, or those
 # given after --, and only they run (the default ones when -- comes first).
-#   bash .ci/matrice [g++|clang++|g++-11 ... [-- flags ...]]
+#   bash .ci/matrice.sh [g++|clang++|g++-11 ... [-- flags ...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source .ci/compilateurs
-source .ci/parallele
+source .ci/compilateurs.sh
+source .ci/travaux.sh
 drapeaux=(
     "-O0"
     "-O2"
@@ -42,9 +42,9 @@ if [ $# -gt 0 ]; then
     fi
     ((${#compilateurs[@]})) || compilateurs=(g++ clang++)
     autres=()
-    bash .ci/install clang
+    bash .ci/install.sh clang
 else
-    bash .ci/install clang "${autres_paquets[@]}"
+    bash .ci/install.sh clang "${autres_paquets[@]}"
 fi
 for cxx in "${compilateurs[@]}"; do
     for f in "${drapeaux[@]}"; do

@@ -5,8 +5,8 @@
 # pinned bit for bit in the tests must not move.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install clang
-source .ci/parallele
+bash .ci/install.sh clang
+source .ci/travaux.sh
 for preset in native native-clang; do
     echo "### $preset"
     cmake --workflow --preset $preset

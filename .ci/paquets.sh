@@ -15,12 +15,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # file: for CPack's reading of the binaries' dependencies.
-bash .ci/install dpkg-dev file git doxygen
+bash .ci/install.sh dpkg-dev file git doxygen
 # lintian where the system has it.
 if ! command -v lintian >/dev/null && apt-cache show lintian >/dev/null 2>&1; then
-    bash .ci/install lintian
+    bash .ci/install.sh lintian
 fi
-source .ci/parallele
+source .ci/travaux.sh
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 
@@ -260,4 +260,4 @@ attendu "the source archive" "$(git ls-files --cached --others --exclude-standar
     "$(cat "$travail/sources.txt")"
 
 echo "### the examples against the unpacked .deb packages"
-bash .ci/examples "$travail/racine/usr"
+bash .ci/examples.sh "$travail/racine/usr"

@@ -5,8 +5,8 @@
 # options, for a run by hand too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install clang libclang-rt-dev
-source .ci/parallele
+bash .ci/install.sh clang libclang-rt-dev
+source .ci/travaux.sh
 for preset in sanitize sanitize-clang; do
     echo "### $preset"
     cmake --workflow --preset $preset

@@ -3,19 +3,19 @@
 # No fused multiply-add in any of the library's code, the vector kernels'
 # dispatch targets included, nor in a user's unit built from its headers (the
 # shipped check, whose expressions and loops over complexe are a user's):
-# their disassembly, under g++, the release's older g++ (.ci/compilateurs)
+# their disassembly, under g++, the release's older g++ (.ci/compilateurs.sh)
 # and clang++, built for the baseline and for this very processor. The other
-# architectures have the same check, with their own mnemonics (.ci/fusions),
-# in .ci/arm and .ci/croisee.
+# architectures have the same check, with their own mnemonics (.ci/fusions.sh),
+# in .ci/arm.sh and .ci/croisee.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source .ci/compilateurs
+source .ci/compilateurs.sh
 # shellcheck disable=SC2086 # no older g++, no word
-bash .ci/install clang $gxx_ancien
-source .ci/parallele
+bash .ci/install.sh clang $gxx_ancien
+source .ci/travaux.sh
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-source .ci/fusions
+source .ci/fusions.sh
 fma=$(fusions x86_64)
 # shellcheck disable=SC2086
 for cxx in g++ $gxx_ancien clang++; do

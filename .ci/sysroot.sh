@@ -7,7 +7,7 @@
 # libc6 with it: apt-get -s says so). The C and C++ runtimes are the cross
 # toolchain's. The folder is kept once complete, and reused. Exits with 3
 # where the release has no archive of the architecture.
-#   bash .ci/sysroot <Debian architecture> <folder>
+#   bash .ci/sysroot.sh <Debian architecture> <folder>
 set -euo pipefail
 arch=$1
 dossier=$2
