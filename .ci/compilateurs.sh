@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2034 # read by the scripts that source it
 # Sourced by the scripts: the compilers this Debian release ships beside its
 # default g++ and clang++, which .ci/matrice.sh and .ci/sans_fma.sh run too, and the
 # packages that hold them. The clang runtimes (sanitizers, libFuzzer) are

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The other Debian architectures, cross-built on this machine and run under
-# qemu-user (.ci/arm.sh does 64-bit ARM): s390x (big-endian), ppc64el, armhf and
-# i686 (32-bit), riscv64, mips64el. In each cell, g++ for that architecture
-# at -O2 and at its widest vector flags builds and installs the library, its
-# disassembly and a user's unit hold no fused multiply-add, and the check it
-# ships, built with the same compiler and flags, runs on qemu's processor and
-# names the vector unit the kernels took. Then the whole test suite, g++ -O2,
+# qemu-user (.ci/arm.sh does 64-bit ARM): s390x (big-endian), ppc64el, armhf
+# and i686 (32-bit), riscv64, mips64el. In each cell (.ci/cellule.sh), g++ for
+# that architecture at -O2 and at its widest vector flags builds and installs
+# the library, its disassembly and a user's unit hold no fused multiply-add,
+# and the check it ships, built with the same compiler and flags, runs on
+# qemu's processor and names the vector unit the kernels took. Then the whole test suite, g++ -O2,
 # once on s390x and once on armhf.
 #
 # The other architectures' Highway, oneTBB and GoogleTest are unpacked into
@@ -28,12 +28,12 @@ cd "$(dirname "$0")/.."
 bash .ci/install.sh qemu-user dpkg-dev g++-s390x-linux-gnu g++-powerpc64le-linux-gnu \
     g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-mips64el-linux-gnuabi64 g++-riscv64-linux-gnu
 source .ci/travaux.sh
-source .ci/croisee_cellule.sh
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathvaleurs
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 echecs=()
 resume=()
+source .ci/cellule.sh
 
 # Architecture: the cross toolchain's triplet, Debian's name, qemu's
 # processor, the flag sets (-O2 and the widest vector flags).
@@ -104,9 +104,4 @@ done
 
 echo "### architecture | compiler | flags | QEMU_CPU | vector unit | results | fused (library + user)"
 printf '    %s\n' "${resume[@]}"
-if ((${#echecs[@]})); then
-    echo "cross cells that fail: ${#echecs[@]}"
-    printf '    %s\n' "${echecs[@]}"
-    exit 1
-fi
-echo "the same bits in ${#resume[@]} cells on ${#architectures[@]} architectures under qemu"
+bilan "cross cells that fail" "the same bits in ${#resume[@]} cells on ${#architectures[@]} architectures under qemu"

@@ -1,10 +1,15 @@
 # SPDX-License-Identifier: MIT
-# shellcheck shell=bash
-# Sourced by the scripts that look for fused multiply-adds in a disassembly:
-# every fused multiply-add or multiply-subtract of each architecture's scalar
-# and vector instruction sets, by mnemonic, as objdump prints them.
+# shellcheck shell=bash disable=SC2154,SC2034 # the caller's $arch and $objdump; fusions_comptees is the caller's
+# Sourced by .ci/cellule.sh: every fused multiply-add or multiply-subtract of
+# each architecture's scalar and vector instruction sets, by mnemonic, as
+# objdump prints them, and the scan of a build's disassembly for them.
 #   fusions <architecture>                 the pattern, for grep -E
 #   compte_fusions <architecture> <file>   how many lines of the file hold one
+#   fusions_absentes <library.a> <user's objects...>
+#       with the caller's $arch and $objdump: fails, showing the first, if
+#       either holds one, or if the library has no dispatch target for the
+#       product or the many-point evaluation (a scan of nothing finds nothing).
+#       fusions_comptees is left as "<library's> + <user's>".
 fusions() {
     case $1 in
     x86_64 | i686) printf '%s\n' '\bv?f(n)?m(add|sub|addsub|subadd)[0-9]*[sp][sd]\b' ;;
@@ -30,4 +35,31 @@ compte_fusions() {
     local motif
     motif=$(fusions "$1")
     grep -cE "$motif" "$2" || true
+}
+
+fusions_absentes() {
+    local bibliotheque=$1 dossier
+    shift
+    dossier=$(mktemp -d)
+    "$objdump" -d --no-show-raw-insn -C "$bibliotheque" >"$dossier/bibliotheque.txt"
+    "$objdump" -d --no-show-raw-insn -C "$@" >"$dossier/utilisateur.txt"
+    cibles() {
+        grep -oE "mathvaleurs_detail::N_[A-Z0-9_]+::$1" "$dossier/bibliotheque.txt" |
+            sed "s/mathvaleurs_detail::N_//; s/::$1//" | sort -u | tr '\n' ' '
+    }
+    local produit valeurs bib util
+    produit=$(cibles produit_si_fini)
+    valeurs=$(cibles valeurs_aux_points)
+    bib=$(compte_fusions "$arch" "$dossier/bibliotheque.txt")
+    util=$(compte_fusions "$arch" "$dossier/utilisateur.txt")
+    fusions_comptees="$bib + $util"
+    echo "    product kernel targets: $produit; many-point evaluation targets: $valeurs;" \
+        "fused multiply-adds: $bib in the library, $util in a user's unit"
+    local etat=0
+    if [ -z "$produit" ] || [ -z "$valeurs" ] || [ "$bib" != 0 ] || [ "$util" != 0 ]; then
+        { grep -nE "$(fusions "$arch")" "$dossier"/*.txt || true; } | head
+        etat=1
+    fi
+    rm -rf "$dossier"
+    return $etat
 }

@@ -23,13 +23,16 @@ ci=$(cd "$(dirname "$0")" && pwd)
     { cat "$travail/apt.log"; exit 1; }
 sources=$(find "$travail" -maxdepth 1 -type d -name 'highway-*' | head -1)
 rm -rf "$dossier"
-cmake -S "$sources" -B "$travail/construction" -DCMAKE_SYSTEM_NAME=Linux \
-    -DCMAKE_SYSTEM_PROCESSOR="${triplet%%-*}" -DCMAKE_CXX_COMPILER="$triplet-g++" \
-    -DCMAKE_C_COMPILER="$triplet-gcc" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
-    -DBUILD_TESTING=OFF -DHWY_ENABLE_TESTS=OFF -DHWY_ENABLE_EXAMPLES=OFF -DHWY_ENABLE_CONTRIB=OFF \
-    -DCMAKE_INSTALL_PREFIX="$dossier/usr" -DCMAKE_INSTALL_LIBDIR="lib/$triplet" \
-    >"$travail/construction.log" 2>&1 &&
-    cmake --build "$travail/construction" >>"$travail/construction.log" 2>&1 &&
-    cmake --install "$travail/construction" >>"$travail/construction.log" 2>&1 ||
-    { tail -30 "$travail/construction.log"; exit 1; }
+if ! {
+    cmake -S "$sources" -B "$travail/construction" -DCMAKE_SYSTEM_NAME=Linux \
+        -DCMAKE_SYSTEM_PROCESSOR="${triplet%%-*}" -DCMAKE_CXX_COMPILER="$triplet-g++" \
+        -DCMAKE_C_COMPILER="$triplet-gcc" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON \
+        -DBUILD_TESTING=OFF -DHWY_ENABLE_TESTS=OFF -DHWY_ENABLE_EXAMPLES=OFF -DHWY_ENABLE_CONTRIB=OFF \
+        -DCMAKE_INSTALL_PREFIX="$dossier/usr" -DCMAKE_INSTALL_LIBDIR="lib/$triplet" &&
+        cmake --build "$travail/construction" &&
+        cmake --install "$travail/construction"
+} >"$travail/construction.log" 2>&1; then
+    tail -30 "$travail/construction.log"
+    exit 1
+fi
 echo "Highway $version for $triplet, from Debian's source package" >"$dossier/complet"

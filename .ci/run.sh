@@ -1,66 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# What CI runs on a clean checkout. Fails on the first failing step.
+# What CI runs on a clean checkout, one mode a line with what it catches;
+# fails on the first failing mode. Each mode runs alone too: `bash .ci/<mode>`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/travaux.sh
 source .ci/compilateurs.sh
 bash .ci/install.sh clang libclang-rt-dev valgrind libbenchmark-dev clang-format clang-tidy pkg-config \
-    libhwy-dev "${autres_paquets[@]}" g++-aarch64-linux-gnu qemu-user libtbb-dev
+    shellcheck libhwy-dev "${autres_paquets[@]}" g++-aarch64-linux-gnu qemu-user libtbb-dev
 
-echo "### test suite, g++ (the README's test command)"
-bash .ci/test.sh
-
-echo "### test suite on one core, without TBB: the same bits"
-cmake --workflow --preset sans-tbb
-
-echo "### test suite, clang++ (and the benchmark, built but not run)"
-cmake --workflow --preset test-clang
-
-echo "### test suite at C++20"
-cmake --workflow --preset cxx20
-
-echo "### formatting and static checks"
-bash .ci/lint.sh
-
-echo "### the API reference, warnings as errors, no public name undocumented"
-bash .ci/docs.sh
-
-bash .ci/sanitize.sh
-bash .ci/courses.sh # ThreadSanitizer on the task paths: about 80 s on 2 cores with oneTBB's build cached, 90 s cold
-bash .ci/native.sh
-
-echo "### the same bits under every compiler and flag set, through the installed package"
-bash .ci/matrice.sh
-
-bash .ci/debian13.sh # in a chroot; 2 min 21 s on 2 cores once cached, 3 min 20 s the first time
-
-echo "### no fused multiply-add in the library, any dispatch target, nor in a user's unit"
-bash .ci/sans_fma.sh
-
-echo "### 64-bit ARM under qemu: the stored check at two SVE vector lengths, the whole test suite"
-bash .ci/arm.sh
-bash .ci/croisee.sh # the other Debian architectures under qemu (cost: see its header)
-bash .ci/memcheck.sh
-
-echo "### fuzzing"
-bash .ci/fuzz.sh 60
-
-echo "### the installed package, from a separate project"
-bash .ci/consumer.sh
-
-echo "### the shared library's ABI against the last release's"
-bash .ci/abi.sh
-
-echo "### the examples, against the installed package"
-bash .ci/examples.sh
-
-echo "### packages, install components and uninstall; the examples against the .deb packages"
-bash .ci/paquets.sh
-
-echo "### the release workflow presets, static and shared"
-cmake --workflow --preset release
-cmake --workflow --preset release-shared
-
-echo "### programs"
-bash .ci/programs.sh
+mode() { # what it catches, then the command
+    local debut=$SECONDS
+    echo "##### $1"
+    shift
+    "$@"
+    echo "##### $((SECONDS - debut)) s: $*"
+}
+mode "the test suite, g++, warnings as errors (the README's command)" bash .ci/test.sh
+mode "the same bits on one core without oneTBB; clang++ (the benchmark built, not run); C++20" \
+    bash .ci/presets.sh sans-tbb test-clang cxx20
+mode "formatting, clang-tidy, shellcheck" bash .ci/lint.sh
+mode "the API reference: warnings as errors, no public name undocumented" bash .ci/docs.sh
+mode "undefined behaviour and memory errors: ASan and UBSan, g++ and clang++" \
+    bash .ci/presets.sh sanitize sanitize-clang
+mode "data races in the task paths: ThreadSanitizer" bash .ci/courses.sh
+mode "pinned bits under -march=native and LTO, g++ and clang++" bash .ci/presets.sh native native-clang
+mode "the same bits, and no fused multiply-add, in every compiler x flags cell, through the installed package" \
+    bash .ci/matrice.sh
+mode "Debian 13's compilers and libraries, in a chroot" bash .ci/debian13.sh
+mode "the same on 64-bit ARM under qemu, two SVE lengths, and its whole test suite" bash .ci/arm.sh
+mode "the same on s390x (big-endian), ppc64el, armhf, i686, riscv64, mips64el under qemu" bash .ci/croisee.sh
+mode "leaks and memory errors in the programs and under refused allocations: valgrind" bash .ci/memcheck.sh
+mode "crashes and broken invariants on any input: libFuzzer, 60 s a target" bash .ci/fuzz.sh 60
+mode "the installed package from a user's project: find_package, pkg-config, FetchContent" bash .ci/consumer.sh
+mode "the shared library's ABI against the last release's" bash .ci/abi.sh
+mode "packages, install components, uninstall; the examples against the .deb packages" bash .ci/paquets.sh
+mode "the release workflow presets, static and shared" bash .ci/presets.sh release release-shared
+mode "every program runs" bash .ci/programs.sh
