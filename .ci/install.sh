@@ -14,9 +14,9 @@ for p in "${paquets[@]}"; do
 done
 ((${#manquants[@]})) || exit 0
 echo "installing: ${manquants[*]}"
-sudo=""
-[ "$(id -u)" = 0 ] || sudo=sudo
-$sudo apt-get update -q
+# shellcheck source=.ci/apt.sh
+source "$(dirname "$0")/apt.sh"
+listes_a_jour
 inconnus=()
 for p in "${manquants[@]}"; do
     apt-cache show --no-all-versions "$p" 2>/dev/null | grep -qxF "Package: $p" || inconnus+=("$p")
@@ -25,7 +25,7 @@ if ((${#inconnus[@]})); then
     echo "this release has no package named: ${inconnus[*]}"
     exit 1
 fi
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${manquants[@]}"
+en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${manquants[@]}"
 absents=()
 for p in "${manquants[@]}"; do
     installe "$p" || absents+=("$p")
