@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What CI runs on a clean checkout, one mode a line with what it catches;
-# fails on the first failing mode. Each mode runs alone too: `bash .ci/<mode>`.
+# fails on the first failing mode, and prints each one's wall time. Each mode
+# runs alone too: `bash .ci/<mode>.sh`.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source .ci/travaux.sh
