@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Debian testing, the newest toolchains users of rolling distributions have,
-# in a chroot made and kept as Debian 13's is (.ci/debian13, given the
+# in a chroot made and kept as Debian 13's is (.ci/debian13.sh, given the
 # release): the set-up's two commands, the shipped check through the
-# installed package under its default g++ and clang++ at .ci/matrice's short
+# installed package under its default g++ and clang++ at .ci/matrice.sh's short
 # cells and at -O2 -march=x86-64-v4, then at -O2 under each other compiler
-# the release ships (.ci/compilateurs asks its archive), the API reference
+# the release ships (.ci/compilateurs.sh asks its archive), the API reference
 # with no warning of any kind, and the installed package from a separate
 # project.
 #
@@ -19,21 +19,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${1:-}" != --dans-le-chroot ]; then
     (($#)) || set -- bash .ci/debian_testing.sh --dans-le-chroot
-    MATHVALEURS_DEBIAN=testing bash .ci/debian13 "$@"
+    MATHVALEURS_DEBIAN=testing bash .ci/debian13.sh "$@"
     exit
 fi
 
 echo "### the programs"
-bash .ci/programs >/tmp/programs.log 2>&1 || { tail -40 /tmp/programs.log; exit 1; }
+bash .ci/programs.sh >/tmp/programs.log 2>&1 || { tail -40 /tmp/programs.log; exit 1; }
 echo "    $(grep -c '^== ' /tmp/programs.log) programs ran"
 echo "### the test suite"
-bash .ci/test >/tmp/test.log 2>&1 || { grep -vE ' Passed |^ *Start ' /tmp/test.log | tail -80; exit 1; }
+bash .ci/test.sh >/tmp/test.log 2>&1 || { grep -vE ' Passed |^ *Start ' /tmp/test.log | tail -80; exit 1; }
 grep "tests passed" /tmp/test.log | sed 's/^/    /'
 echo "### the shipped check through the installed package"
-bash .ci/matrice g++ clang++ -- -O2 "-O3 -march=native" "-O2 -march=x86-64-v4"
-source .ci/compilateurs
+bash .ci/matrice.sh g++ clang++ -- -O2 "-O3 -march=native" "-O2 -march=x86-64-v4"
+source .ci/compilateurs.sh
 echo "### the other compilers of the release: ${autres_compilateurs[*]:-none}"
-((${#autres_compilateurs[@]} == 0)) || bash .ci/install "${autres_paquets[@]}"
+((${#autres_compilateurs[@]} == 0)) || bash .ci/install.sh "${autres_paquets[@]}"
 # The release's oneTBB is built by its default g++, and an older g++ links
 # against a libstdc++ of its own that may lack what that build calls
 # (__cxa_call_terminate, CXXABI_1.3.15, for g++ 12 and 13 on testing): such a
@@ -80,16 +80,16 @@ for cxx in "${autres_compilateurs[@]}"; do
         echo "### $cxx does not build the release's Highway: $(grep -m1 'error:' /tmp/essai_hwy.log)"
         sans_highway+=("$cxx")
     elif "$cxx" -std=c++17 /tmp/essai_tbb.cpp -ltbb -o /tmp/essai_tbb >/tmp/essai_tbb.log 2>&1; then
-        bash .ci/matrice "$cxx" -- -O2
+        bash .ci/matrice.sh "$cxx" -- -O2
     else
         echo "### $cxx does not link the release's oneTBB: $(grep -m1 -o 'undefined reference to .*' /tmp/essai_tbb.log)"
-        CMAKE_TOOLCHAIN_FILE=/tmp/sans_tbb.cmake bash .ci/matrice "$cxx" -- -O2
+        CMAKE_TOOLCHAIN_FILE=/tmp/sans_tbb.cmake bash .ci/matrice.sh "$cxx" -- -O2
     fi
 done
 echo "### the API reference"
-bash .ci/docs
+bash .ci/docs.sh
 echo "### the installed package, from a separate project"
-bash .ci/consumer
+bash .ci/consumer.sh
 g++ --version | head -1
 clang++ --version | head -1
 cmake --version | head -1

@@ -23,8 +23,8 @@
 # longer runs on their own; each block prints its own seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install pkg-config git dpkg-dev file doxygen
-source .ci/parallele
+bash .ci/install.sh pkg-config git dpkg-dev file doxygen
+source .ci/travaux.sh
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 readme=$(pwd)/README.md

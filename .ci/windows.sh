@@ -8,7 +8,7 @@
 # shared without it, clang++ static with it.
 #
 # Highway and oneTBB for Windows are built from Debian's source packages at
-# the versions of this machine's libhwy-dev and libtbb-dev (.ci/source_debian),
+# the versions of this machine's libhwy-dev and libtbb-dev (.ci/source_debian.sh),
 # GoogleTest from the sources that Debian's googletest ships, into one prefix
 # under ${XDG_CACHE_HOME:-~/.cache}/mathvaleurs, kept while the versions and
 # the compiler hold; wine's own prefix is kept beside it.
@@ -19,8 +19,8 @@
 #   bash .ci/windows.sh [cell...]      gxx-statique gxx-partagee clang-statique
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install g++-mingw-w64-x86-64-posix wine wine64 clang dpkg-dev googletest pkg-config
-source .ci/parallele
+bash .ci/install.sh g++-mingw-w64-x86-64-posix wine wine64 clang dpkg-dev googletest pkg-config
+source .ci/travaux.sh
 racine=$(pwd)
 chaine=$racine/cmake/x86_64-w64-mingw32.cmake
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathvaleurs
@@ -51,7 +51,7 @@ if [ ! -f "$prefixe/complet" ]; then
     mkdir -p "$travail/sources"
     for source in "highway $hwy" "onetbb $tbb"; do
         # shellcheck disable=SC2086 # the name and the version
-        (cd "$travail/sources" && bash "$racine/.ci/source_debian" $source) \
+        (cd "$travail/sources" && bash "$racine/.ci/source_debian.sh" $source) \
             >>"$travail/apt.log" 2>&1 || { cat "$travail/apt.log"; exit 1; }
     done
     dependance highway "$(compgen -G "$travail/sources/highway-*/" | head -1)" \

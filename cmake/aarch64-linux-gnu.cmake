@@ -6,11 +6,11 @@
 #       -DMATHVALEURS_SYSROOT_ARM64=<folder>        [-DCMAKE_CXX_COMPILER=clang++]
 # MATHVALEURS_SYSROOT_ARM64 (or the environment variable of that name) holds
 # the arm64 builds of Highway and GoogleTest, unpacked from their Debian
-# packages (.ci/sysroot_arm64 makes it); the C and C++ runtimes are the cross
-# toolchain's own, under /usr/aarch64-linux-gnu. QEMU_CPU picks the emulated
-# processor, for instance QEMU_CPU=max,sve-max-vq=4 for 512-bit SVE. The
-# other architectures take cmake/linux-croisee.cmake, which this file names
-# its architecture to.
+# packages (`bash .ci/sysroot.sh arm64 <folder>` makes it); the C and C++
+# runtimes are the cross toolchain's own, under /usr/aarch64-linux-gnu.
+# QEMU_CPU picks the emulated processor, for instance QEMU_CPU=max,sve-max-vq=4
+# for 512-bit SVE. The other architectures take cmake/linux-croisee.cmake,
+# which this file names its architecture to.
 if(NOT MATHVALEURS_SYSROOT_ARM64)
     set(MATHVALEURS_SYSROOT_ARM64 "$ENV{MATHVALEURS_SYSROOT_ARM64}")
 endif()

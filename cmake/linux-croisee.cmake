@@ -9,7 +9,7 @@
 # i686-linux-gnu, mips64el-linux-gnuabi64, powerpc64le-linux-gnu,
 # riscv64-linux-gnu, s390x-linux-gnu. MATHVALEURS_SYSROOT (or the environment
 # variable of that name) holds that architecture's builds of Highway, oneTBB
-# and GoogleTest, unpacked from their Debian packages (.ci/sysroot makes it);
+# and GoogleTest, unpacked from their Debian packages (.ci/sysroot.sh makes it);
 # the C and C++ runtimes are the cross toolchain's own, under /usr/<triplet>.
 # QEMU_CPU picks the emulated processor.
 foreach(variable MATHVALEURS_TRIPLET MATHVALEURS_SYSROOT)

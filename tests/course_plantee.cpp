@@ -4,7 +4,7 @@
 // Built with COURSE_PLANTEE, each task writes the first element of the next
 // slice too, so that two slices write one element, as a slip in a kernel's
 // slicing would; the race mode must report it under its own suppressions
-// (.ci/courses runs both programs). The job runs a few times over in an
+// (.ci/courses.sh runs both programs). The job runs a few times over in an
 // arena of four threads, whatever the machine has, for the tasks to land on
 // different threads.
 #include <cstdio>

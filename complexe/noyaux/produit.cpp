@@ -22,7 +22,8 @@
 // each product is rounded on its own and added after (Mul, then Add or Sub:
 // never MulAdd), and the kernels' files are compiled with -ffp-contract=off
 // -fno-tree-vectorize (CMakeLists.txt) so that no compiler pass fuses them
-// either. CI's scan of the disassembly for fused instructions (sans_fma)
+// either. CI's scan of the disassembly for fused instructions
+// (.ci/fusions.sh, in every cell of .ci/matrice.sh and of the cross builds)
 // fails on any.
 //
 // Order: for a fixed coefficient k the terms must come in ascending i. When S

@@ -8,8 +8,8 @@
 # exports are also listed in tests/consommateur/interface.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install abigail-tools git
-source .ci/parallele
+bash .ci/install.sh abigail-tools git
+source .ci/travaux.sh
 read -r sortie base < <(grep -v '^#' .ci/derniere_sortie)
 projet=$(git show "$base:CMakeLists.txt")
 if ! grep -q "^project(mathvaleurs VERSION $sortie " <<<"$projet"; then

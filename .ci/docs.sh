@@ -6,7 +6,7 @@
 # Cost: about 10 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install doxygen
+bash .ci/install.sh doxygen
 build=${BUILD_DIR:-build/reference}
 cmake --preset library -B "$build" -DMATHVALEURS_WERROR=ON >/dev/null
 cmake --build "$build" --target docs

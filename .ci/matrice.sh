@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The same bits in every cell of a matrix of compilers and flags, through the
-# installed package: in each cell the library is built and installed with
-# those CMAKE_CXX_FLAGS, then the check project it ships (share/mathvaleurs/
+# installed package, and no fused multiply-add in the library nor in a user's
+# unit: in each cell (.ci/cellule.sh) the library is built and installed with
+# those CMAKE_CXX_FLAGS, the check project it ships (share/mathvaleurs/
 # controle) is built with the same flags and compares every operation with
-# the stored exact results. Only the library and the check are built.
+# the stored exact results, and both disassemblies are scanned, every
+# dispatch target of the vector kernels included. Only the library and the
+# check are built.
 # The default compilers take every flag set; the others the release ships
-# (.ci/compilateurs) take -O2 and -O3 -march=native. Then the AVX-512
-# processors users have, by name: each such cell is built everywhere, and its
-# check run only where this processor has every instruction set the -march
-# names. Compilers named on the command line take every flag set, or those
-# given after --, and only they run (the default ones when -- comes first).
-#   bash .ci/matrice [g++|clang++|g++-11 ... [-- flags ...]]
+# (.ci/compilateurs.sh: the older g++ among them) take -O2 and -O3
+# -march=native. Then the AVX-512 processors users have, by name: each such
+# cell is built and scanned everywhere, and its check run only where this
+# processor has every instruction set the -march names. Compilers named on
+# the command line take every flag set, or those given after --, and only
+# they run (the default ones when -- comes first). The other architectures
+# have the same cells in .ci/arm.sh and .ci/croisee.sh.
+#   bash .ci/matrice.sh [g++|clang++|g++-11 ... [-- flags ...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source .ci/compilateurs
-source .ci/parallele
+source .ci/compilateurs.sh
+source .ci/travaux.sh
 drapeaux=(
     "-O0"
     "-O2"
@@ -42,9 +47,9 @@ if [ $# -gt 0 ]; then
     fi
     ((${#compilateurs[@]})) || compilateurs=(g++ clang++)
     autres=()
-    bash .ci/install clang
+    bash .ci/install.sh clang
 else
-    bash .ci/install clang "${autres_paquets[@]}"
+    bash .ci/install.sh clang "${autres_paquets[@]}"
 fi
 for cxx in "${compilateurs[@]}"; do
     for f in "${drapeaux[@]}"; do
@@ -71,50 +76,28 @@ fi
 # predefined macros (system instructions such as SGX or PKU left out: no
 # compiler emits them on its own).
 jeux() {
+    # shellcheck disable=SC2086 # the flags are words
     "$1" $2 -dM -E -x c++ /dev/null |
         grep -oE '^#define __(AVX|SSE|SSSE|FMA|F16C|BMI|LZCNT|POPCNT|AES|PCLMUL|VAES|VPCLMULQDQ|GFNI|SHA|ADX|MOVBE)[A-Z0-9_]*__ 1$' |
         sort
 }
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
-cellule=0
 echecs=()
+resume=()
+arch=x86_64
+objdump=objdump
+source .ci/cellule.sh
 for c in "${cellules[@]}"; do
     cxx=${c%%$'\t'*}
     f=${c#*$'\t'}
-    cellule=$((cellule + 1))
-    d="$travail/$cellule"
-    journal="$d.log"
     # A cell for another processor is built, not run, where this one lacks
     # some of its instruction sets.
-    lance=1
     if [[ $f == *-march=* && $f != *-march=native* ]] &&
         [ -n "$(comm -23 <(jeux "$cxx" "$f") <(jeux "$cxx" -march=native))" ]; then
-        lance=0
-    fi
-    echo "### $cxx $f$( ((lance)) || echo ' (built only: this processor lacks some of its instructions)')"
-    if {
-        cmake --preset library -B "$d/bib" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE= \
-            -DCMAKE_CXX_FLAGS="$f" &&
-            cmake --build "$d/bib" &&
-            cmake --install "$d/bib" --prefix "$d/usr" &&
-            cmake -S "$d/usr/share/mathvaleurs/controle" -B "$d/controle" \
-                -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$f" \
-                -DCMAKE_PREFIX_PATH="$d/usr" &&
-            cmake --build "$d/controle" &&
-            { ((!lance)) || ctest --test-dir "$d/controle" --output-on-failure; }
-    } >"$journal" 2>&1; then
-        ((!lance)) || grep -hE "results checked|product kernel on" \
-            "$d/controle/Testing/Temporary/LastTest.log" | sed 's/^/    /'
+        cellule "$cxx" "$f"
     else
-        tail -30 "$journal"
-        echecs+=("$cxx $f")
+        cellule "$cxx" "$f" ""
     fi
-    rm -rf "$d"
 done
-if ((${#echecs[@]})); then
-    echo "cells that differ or fail: ${#echecs[@]} of $cellule"
-    printf '    %s\n' "${echecs[@]}"
-    exit 1
-fi
-echo "the same bits in $cellule of $cellule cells"
+bilan "failures in $n_cellule cells" "the same bits, and no fused multiply-add, in $n_cellule of $n_cellule cells"

@@ -5,7 +5,7 @@
 # Fails, naming them, on packages the release does not have: apt-get takes
 # a name it does not know that holds a `+` or a `.` for a pattern, installs
 # whatever matches and exits 0, so each name is checked before and after.
-# Tried on a package that does not exist: `bash .ci/install paquet-absent`
+# Tried on a package that does not exist: `bash .ci/install.sh paquet-absent`
 # updates twice and then names it.
 set -euo pipefail
 paquets=(cmake g++ make libgtest-dev libhwy-dev libtbb-dev "$@")
@@ -16,8 +16,8 @@ for p in "${paquets[@]}"; do
 done
 ((${#manquants[@]})) || exit 0
 echo "installing: ${manquants[*]}"
-sudo=""
-[ "$(id -u)" = 0 ] || sudo=sudo
+# shellcheck source=.ci/apt.sh
+source "$(dirname "$0")/apt.sh"
 # Read whole before it is searched: grep -q stops at the first match, and
 # under pipefail the apt-cache it leaves writing into a closed pipe fails the
 # test (clang-19's record is long enough for that, here).
@@ -32,7 +32,7 @@ inconnus=("${manquants[@]}")
 # name still missing after it is truly absent.
 for essai in 1 2; do
     ((essai == 1)) || echo "not in the index yet: ${inconnus[*]}; updating again"
-    $sudo apt-get update -q
+    listes_a_jour
     restants=()
     for p in "${inconnus[@]}"; do
         connu "$p" || restants+=("$p")
@@ -44,7 +44,7 @@ if ((${#inconnus[@]})); then
     echo "this release has no package named: ${inconnus[*]}"
     exit 1
 fi
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${manquants[@]}"
+en_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${manquants[@]}"
 absents=()
 for p in "${manquants[@]}"; do
     installe "$p" || absents+=("$p")

@@ -3,11 +3,11 @@
 # Builds the libFuzzer targets (clang++, with ASan and UBSan) and runs each for
 # a bounded time, all at once, from the seed corpus in fuzz/corpus. Any crash,
 # sanitizer report or broken invariant fails the run.
-#   bash .ci/fuzz [seconds per target, default 60]
+#   bash .ci/fuzz.sh [seconds per target, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install clang libclang-rt-dev
-source .ci/parallele
+bash .ci/install.sh clang libclang-rt-dev
+source .ci/travaux.sh
 secondes=${1:-60}
 build=build/fuzz
 cmake --workflow --preset fuzz

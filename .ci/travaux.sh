@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by the scripts: every core of the machine for the builds and the
 # test runs, unless the caller sets its own count. The presets name none, so
 # that they build as wide as the machine a user runs them on allows.

@@ -4,32 +4,31 @@
 # against the installed package, with -Wall -Wextra -Wpedantic -Wconversion
 # -Wshadow and warnings as errors, under g++ and clang++; each one's output
 # must be its sortie.txt, byte for byte. controle/ runs the shipped check.
-#   bash .ci/examples [prefix]
+#   bash .ci/examples.sh [prefix]
 # Without a prefix, the library is first built and installed into a scratch
 # one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install clang
-source .ci/parallele
+bash .ci/install.sh clang
+source .ci/travaux.sh
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 prefixe=${1:-}
 if [ -z "$prefixe" ]; then
+    source .ci/cellule.sh
+    installe "$travail" >/dev/null
     prefixe="$travail/usr"
-    cmake --preset library -B "$travail/bib" >/dev/null
-    cmake --build "$travail/bib" >/dev/null
-    cmake --install "$travail/bib" --prefix "$prefixe" >/dev/null
 fi
 prefixe=$(realpath "$prefixe")
 
-echecs=0
+differences=0
 compare() { # name, expected file, output file
     if cmp -s "$2" "$3"; then
         echo "    $1: as expected"
     else
         echo "    $1: output differs from $2:"
         diff "$2" "$3" | sed 's/^/        /' || true
-        echecs=$((echecs + 1))
+        differences=$((differences + 1))
     fi
 }
 for cxx in g++ clang++; do
@@ -51,8 +50,8 @@ done
 echo "### examples/controle, the shipped check"
 bash examples/controle/controle.sh "$prefixe" >"$travail/controle.txt"
 compare controle examples/controle/sortie.txt "$travail/controle.txt"
-if ((echecs)); then
-    echo "$echecs example outputs differ"
+if ((differences)); then
+    echo "$differences example outputs differ"
     exit 1
 fi
 echo "every example builds without a warning and prints what it should"

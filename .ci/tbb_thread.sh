@@ -6,11 +6,11 @@
 # once into a cache folder outside the checkout and reused while the version
 # and the compiler stay the same. Prints the install prefix, for
 # CMAKE_PREFIX_PATH.
-#   bash .ci/tbb_thread
+#   bash .ci/tbb_thread.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 racine=$(pwd)
-bash .ci/install clang libclang-rt-dev dpkg-dev >&2
+bash .ci/install.sh clang libclang-rt-dev dpkg-dev >&2
 version=$(dpkg-query -W -f='${source:Version}' libtbb-dev)
 clang=$(clang++ -dumpversion)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathvaleurs
@@ -24,7 +24,7 @@ travail=$(mktemp -d "$cache/onetbb.XXXXXX")
 trap 'rm -rf "$travail"' EXIT
 {
     mkdir "$travail/source"
-    (cd "$travail/source" && bash "$racine/.ci/source_debian" onetbb "$version")
+    (cd "$travail/source" && bash "$racine/.ci/source_debian.sh" onetbb "$version")
     arbre=$(find "$travail/source" -mindepth 1 -maxdepth 1 -type d | head -1)
     # Debian's build, with TBB's own switch for sanitizers; its tests and
     # its allocator are not needed here.

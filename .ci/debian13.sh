@@ -3,26 +3,26 @@
 # Debian 13 (g++ 14, clang 19, Highway 1.2, oneTBB 2022) in a chroot, from a
 # copy of this checkout: the set-up's two commands, then the shipped check
 # through the installed package built with g++ and clang++ at -O2 and at
-# -O3 -march=native (.ci/matrice's cells). The system is made once by
+# -O3 -march=native (.ci/matrice.sh's cells). The system is made once by
 # debootstrap from the mirror this machine's apt reads, kept in the user's
 # cache folder and reused; what the scripts install into it stays there, so
 # that a second run needs no network. Given a command, the step runs that in
 # the copy instead:
-#   bash .ci/debian13 [bash .ci/run]
+#   bash .ci/debian13.sh [bash .ci/run]
 # MATHVALEURS_DEBIAN names another release to make and use the same way, by
 # debootstrap's name for it (testing: .ci/debian_testing.sh), in a folder of
 # its own beside this one.
 # Run as root (debootstrap, chroot and mount need it). On Debian 13 itself
-# there is nothing to add: the rest of .ci/run is that check.
+# there is nothing to add: the rest of .ci/run.sh is that check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source .ci/compilateurs
+source .ci/compilateurs.sh
 suite=${MATHVALEURS_DEBIAN:-trixie}
 if [ "$version_debian" = "$suite" ]; then
     echo "this machine runs Debian $suite: the other steps check it"
     exit 0
 fi
-bash .ci/install debootstrap
+bash .ci/install.sh debootstrap
 dossier=debian13
 [ "$suite" = trixie ] || dossier=debian-$suite
 racine=${XDG_CACHE_HOME:-$HOME/.cache}/mathvaleurs/$dossier
@@ -79,10 +79,10 @@ mount --bind /dev "$racine/dev"
 if (($#)); then
     commande=$(printf '%q ' "$@")
 else
-    commande='echo "### the programs" && bash .ci/programs &&
-        echo "### the test suite" && bash .ci/test &&
+    commande='echo "### the programs" && bash .ci/programs.sh &&
+        echo "### the test suite" && bash .ci/test.sh &&
         echo "### the shipped check through the installed package" &&
-        bash .ci/matrice g++ clang++ -- -O2 "-O3 -march=native" &&
+        bash .ci/matrice.sh g++ clang++ -- -O2 "-O3 -march=native" &&
         g++ --version | head -1 && clang++ --version | head -1'
 fi
 # In a session of its own, so that a signal to the step ends all it started

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash disable=SC2034 # read by the scripts that source it
 # Sourced by the scripts: the compilers this Debian release ships beside its
-# default g++ and clang++, which .ci/matrice and .ci/sans_fma run too, and the
+# default g++ and clang++, which .ci/matrice.sh and .ci/matrice.sh run too, and the
 # packages that hold them, as the release's own archive lists them: every
 # g++-N and clang-N package apt knows, but the defaults' own (what the g++
 # and clang packages depend on). apt's lists are read first where none was

@@ -3,11 +3,11 @@
 # Builds everything with warnings as errors and runs the whole test suite,
 # as the preset `test` defines it. Further arguments go to CMake; the
 # compiler and the build folder may come from the environment:
-#   CXX=clang++ BUILD_DIR=build/clang bash .ci/test -DMATHVALEURS_BENCH=ON
+#   CXX=clang++ BUILD_DIR=build/clang bash .ci/test.sh -DMATHVALEURS_BENCH=ON
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install
-source .ci/parallele
+bash .ci/install.sh
+source .ci/travaux.sh
 build=${BUILD_DIR:-build/test}
 cmake --preset test -B "$build" "$@"
 cmake --build "$build"

@@ -7,7 +7,7 @@
 # as they are. A mirror may serve a package's tarballs and not its .dsc
 # (Debian 13's onetbb, here): then it is unpacked by hand, upstream's tarball
 # with Debian's folder and patches over it, which is what dpkg-source does.
-#   bash .ci/source_debian <source> <version>
+#   bash .ci/source_debian.sh <source> <version>
 set -euo pipefail
 paquet=$1
 version=$2

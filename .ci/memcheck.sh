@@ -9,8 +9,8 @@
 # the refusing (about 30 s on two cores, its build included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install valgrind
-source .ci/parallele
+bash .ci/install.sh valgrind
+source .ci/travaux.sh
 cmake --workflow --preset memcheck
 mapfile -t programmes <build/memcheck/programmes.txt
 ((${#programmes[@]})) || { echo "the build lists no program"; exit 1; }

@@ -7,19 +7,20 @@
 # libc6 with it: apt-get -s says so). The C and C++ runtimes are the cross
 # toolchain's. The folder is kept once complete, and reused. Exits with 3
 # where the release has no archive of the architecture.
-#   bash .ci/sysroot <Debian architecture> <folder>
+#   bash .ci/sysroot.sh <Debian architecture> <folder>
+# (arm64 for .ci/arm.sh and cmake/aarch64-linux-gnu.cmake)
 set -euo pipefail
 arch=$1
 dossier=$2
 [ -f "$dossier/complet" ] && exit 0
-sudo=""
-[ "$(id -u)" = 0 ] || sudo=sudo
+# shellcheck source=.ci/apt.sh
+source "$(dirname "$0")/apt.sh"
 # The architecture's package lists, for downloads only.
 if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
-    $sudo dpkg --add-architecture "$arch"
+    en_root dpkg --add-architecture "$arch"
 fi
 if ! apt-cache show "libhwy-dev:$arch" >/dev/null 2>&1; then
-    $sudo apt-get update -q
+    listes_a_jour
 fi
 # A release may have no archive of the architecture (riscv64 on Debian 12,
 # mips64el on Debian 13): status 3 says so, for the caller to build what it
@@ -45,7 +46,7 @@ mkdir -p "$dossier/debs"
 chmod a+rwx "$dossier/debs"
 # Lists older than the mirror name versions it no longer has: refresh once.
 (cd "$dossier/debs" && apt-get download -q "${paquets[@]}") || {
-    $sudo apt-get update -q
+    listes_a_jour
     (cd "$dossier/debs" && apt-get download -q "${paquets[@]}")
 }
 for deb in "$dossier"/debs/*.deb; do

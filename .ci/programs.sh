@@ -4,8 +4,8 @@
 # (programmes.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install
-source .ci/parallele
+bash .ci/install.sh
+source .ci/travaux.sh
 build=${BUILD_DIR:-build/programs}
 cmake --preset programs -B "$build"
 cmake --build "$build"

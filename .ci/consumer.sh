@@ -13,8 +13,8 @@
 # the configure with a message that names the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install pkg-config libhwy-dev libtbb-dev
-source .ci/parallele
+bash .ci/install.sh pkg-config libhwy-dev libtbb-dev
+source .ci/travaux.sh
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 source=$(pwd)

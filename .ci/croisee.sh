@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The other Debian architectures, cross-built on this machine and run under
-# qemu-user (.ci/arm does 64-bit ARM): s390x (big-endian), ppc64el, armhf and
-# i686 (32-bit), riscv64, mips64el. In each cell, g++ for that architecture
-# at -O2 and at its widest vector flags builds and installs the library, its
-# disassembly and a user's unit hold no fused multiply-add, and the check it
-# ships, built with the same compiler and flags, runs on qemu's processor and
-# names the vector unit the kernels took. Then the whole test suite, g++ -O2,
+# qemu-user (.ci/arm.sh does 64-bit ARM): s390x (big-endian), ppc64el, armhf
+# and i686 (32-bit), riscv64, mips64el. In each cell (.ci/cellule.sh), g++ for
+# that architecture at -O2 and at its widest vector flags builds and installs
+# the library, its disassembly and a user's unit hold no fused multiply-add,
+# and the check it ships, built with the same compiler and flags, runs on
+# qemu's processor and names the vector unit the kernels took. Then the whole test suite, g++ -O2,
 # once on s390x and once on armhf.
 #
 # The other architectures' Highway, oneTBB and GoogleTest are unpacked into
-# sysroots (.ci/sysroot). Where the release has no archive of the
+# sysroots (.ci/sysroot.sh). Where the release has no archive of the
 # architecture (riscv64 on Debian 12, mips64el on Debian 13), which
-# .ci/sysroot tells by its status, Highway is cross-built from Debian's source
-# package (.ci/highway_croisee), and the library built without oneTBB (as on
+# .ci/sysroot.sh tells by its status, Highway is cross-built from Debian's source
+# package (.ci/highway_croisee.sh), and the library built without oneTBB (as on
 # i686, see below). Both are kept under ${XDG_CACHE_HOME:-~/.cache}/mathvaleurs
 # and reused.
 #
@@ -22,18 +22,18 @@
 # sysroots downloaded, Highway built for riscv64 in 10 s). The two runs of
 # the test suite under qemu are most of it: 6 min 46 s on s390x and 5 min
 # on armhf; a cell takes 10 to 15 s.
-#   bash .ci/croisee [architecture...]      all of them by default
+#   bash .ci/croisee.sh [architecture...]      all of them by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash .ci/install qemu-user dpkg-dev g++-s390x-linux-gnu g++-powerpc64le-linux-gnu \
+bash .ci/install.sh qemu-user dpkg-dev g++-s390x-linux-gnu g++-powerpc64le-linux-gnu \
     g++-arm-linux-gnueabihf g++-i686-linux-gnu g++-mips64el-linux-gnuabi64 g++-riscv64-linux-gnu
-source .ci/parallele
-source .ci/croisee_cellule
+source .ci/travaux.sh
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathvaleurs
 travail=$(mktemp -d)
 trap 'rm -rf "$travail"' EXIT
 echecs=()
 resume=()
+source .ci/cellule.sh
 
 # Architecture: the cross toolchain's triplet, Debian's name, qemu's
 # processor, the flag sets (-O2 and the widest vector flags).
@@ -67,10 +67,10 @@ for a in "${architectures[@]}"; do
     [ "$a" = i686 ] && options=(-DMATHVALEURS_TBB=OFF)
     sysroot=$cache/sysroot-${debian[$a]}
     etat=0
-    bash .ci/sysroot "${debian[$a]}" "$sysroot" || etat=$?
+    bash .ci/sysroot.sh "${debian[$a]}" "$sysroot" || etat=$?
     if [ "$etat" = 3 ]; then # no archive of the architecture in this release
         sysroot=$cache/highway-$a
-        bash .ci/highway_croisee "$t" "$sysroot"
+        bash .ci/highway_croisee.sh "$t" "$sysroot"
         options=(-DMATHVALEURS_TBB=OFF)
     elif [ "$etat" != 0 ]; then
         exit "$etat"
@@ -104,9 +104,4 @@ done
 
 echo "### architecture | compiler | flags | QEMU_CPU | vector unit | results | fused (library + user)"
 printf '    %s\n' "${resume[@]}"
-if ((${#echecs[@]})); then
-    echo "cross cells that fail: ${#echecs[@]}"
-    printf '    %s\n' "${echecs[@]}"
-    exit 1
-fi
-echo "the same bits in ${#resume[@]} cells on ${#architectures[@]} architectures under qemu"
+bilan "cross cells that fail" "the same bits in ${#resume[@]} cells on ${#architectures[@]} architectures under qemu"

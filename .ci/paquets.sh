@@ -17,12 +17,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # file: for CPack's reading of the binaries' dependencies.
-bash .ci/install dpkg-dev file git doxygen
+bash .ci/install.sh dpkg-dev file git doxygen
 # lintian where the system has it.
 if ! command -v lintian >/dev/null && apt-cache show lintian >/dev/null 2>&1; then
-    bash .ci/install lintian
+    bash .ci/install.sh lintian
 fi
-source .ci/parallele
+source .ci/travaux.sh
 # The time of the commit for every date the packages hold, as Debian's
 # reproducible builds define it: two builds of one commit give the same bytes.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
@@ -94,44 +94,6 @@ if ! grep -qx share/doc/mathvaleurs/html/index.html <<<"$reference" ||
 fi
 echo "documentation: $(echo "$reference" | wc -l) files, under share/doc/mathvaleurs/html"
 
-echo "### which version requests the package answers"
-# While the major version is 0 a minor one may change results: 0.y.z answers
-# requests for 0.y only; from 1.0 on, x.y.z answers x.0 to x.y.
-cat >"$travail/version.cmake" <<'FIN'
-string(REPLACE "." ";" parties "${DEMANDE}")
-list(LENGTH parties PACKAGE_FIND_VERSION_COUNT)
-list(APPEND parties 0 0 0)
-list(GET parties 0 PACKAGE_FIND_VERSION_MAJOR)
-list(GET parties 1 PACKAGE_FIND_VERSION_MINOR)
-list(GET parties 2 PACKAGE_FIND_VERSION_PATCH)
-set(PACKAGE_FIND_VERSION "${DEMANDE}")
-include("${FICHIER}")
-if(PACKAGE_VERSION_COMPATIBLE)
-    message("${DEMANDE} accepted")
-else()
-    message("${DEMANDE} refused")
-endif()
-FIN
-if [ "$majeur" = 0 ]; then
-    oui=("0.$mineur" "0.$mineur.0")
-    non=("0.$((mineur + 1))" "1.0")
-    [ "$mineur" = 0 ] || non+=("0.$((mineur - 1))" "0.$((mineur - 1)).9")
-else
-    oui=("$majeur.0" "$majeur.$mineur")
-    non=("$majeur.$((mineur + 1))" "$((majeur + 1)).0" "$((majeur - 1)).0")
-fi
-attendues=$(for v in "${oui[@]}"; do echo "$v accepted"; done; for v in "${non[@]}"; do echo "$v refused"; done)
-reponses=$(for demande in "${oui[@]}" "${non[@]}"; do
-    cmake -DDEMANDE="$demande" \
-        -DFICHIER="$travail/devso/$libdir/cmake/mathvaleurs/mathvaleursConfigVersion.cmake" \
-        -P "$travail/version.cmake" 2>&1
-done)
-echo "$reponses" | sed 's/^/    /'
-if [ "$reponses" != "$attendues" ]; then
-    echo "the package answers other version requests than its own minor version"
-    exit 1
-fi
-
 echo "### uninstall"
 # Into a prefix that other software shares, and named as the README's
 # example: what it held must stay, its empty folders included.
@@ -184,7 +146,7 @@ debarch=$(dpkg-architecture -qDEB_HOST_ARCH)
 bib="libmathvaleurs$soname"
 declare -A sections=([$bib]=libs [libmathvaleurs-dev]=libdevel [mathvaleurs-programs]=math
     [libmathvaleurs-doc]=doc)
-noms=$(cd "$travail/paquet" && ls ./*.deb | sed 's|^\./||' | sort)
+noms=$(cd "$travail/paquet" && printf '%s\n' ./*.deb | sed 's|^\./||' | sort)
 attendus=$(printf '%s\n' "${bib}_${version}_$debarch.deb" "libmathvaleurs-dev_${version}_$debarch.deb" \
     "mathvaleurs-programs_${version}_$debarch.deb" "libmathvaleurs-doc_${version}_all.deb" | sort)
 [ "$noms" = "$attendus" ] || { echo "cpack made other .deb packages:"; diff <(echo "$attendus") <(echo "$noms"); exit 1; }
@@ -280,7 +242,7 @@ attendu "the source archive" "$(git ls-files --cached --others --exclude-standar
     "$(cat "$travail/sources.txt")"
 
 echo "### the examples against the unpacked .deb packages"
-bash .ci/examples "$travail/racine/usr"
+bash .ci/examples.sh "$travail/racine/usr"
 
 echo "### the source archive of a checkout under a path with a +, holding build folders"
 # As ~/src/c++/mathvaleurs is, with git's folder and a build tree of a
