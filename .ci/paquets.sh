@@ -272,4 +272,5 @@ for premier in "$travail"/premiers/*; do
     cmp -s "$premier" "$travail/seconds/$(basename "$premier")" ||
         echoue "$(basename "$premier") differs between two builds of one commit"
 done
-echo "$(ls "$travail/premiers" | wc -l) packages, byte for byte the same from two builds"
+premiers=("$travail"/premiers/*)
+echo "${#premiers[@]} packages, byte for byte the same from two builds"

@@ -133,6 +133,7 @@ $machinerie"
 done 3<"$travail/blocs/liste.txt" </dev/null
 
 echo "### the packages the README names, as cpack made them"
+# shellcheck disable=SC2016 # the backquotes of the README's Markdown
 paquets=$(sed -n 's/^| `\([a-z0-9.-]*mathvaleurs[a-z0-9.-]*\)` (.*/\1/p' "$readme")
 [ -n "$paquets" ] || echoue "README.md names no package"
 for paquet in $paquets; do

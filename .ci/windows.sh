@@ -39,11 +39,13 @@ trap 'rm -rf "$travail"' EXIT
 dependance() {
     local nom=$1 sources=$2
     shift 2
-    cmake -S "$sources" -B "$travail/$nom" --toolchain "$chaine" -DCMAKE_BUILD_TYPE=Release \
+    if ! { cmake -S "$sources" -B "$travail/$nom" --toolchain "$chaine" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefixe" "$@" >"$travail/$nom.log" 2>&1 &&
         cmake --build "$travail/$nom" >>"$travail/$nom.log" 2>&1 &&
-        cmake --install "$travail/$nom" >>"$travail/$nom.log" 2>&1 ||
-        { tail -30 "$travail/$nom.log"; return 1; }
+        cmake --install "$travail/$nom" >>"$travail/$nom.log" 2>&1; }; then
+        tail -30 "$travail/$nom.log"
+        return 1
+    fi
 }
 if [ ! -f "$prefixe/complet" ]; then
     echo "### Highway $hwy, oneTBB $tbb and GoogleTest $gtest for Windows, into $prefixe"
@@ -78,20 +80,29 @@ trap 'wineserver -k; rm -rf "$travail"' EXIT
 consommateurs() {
     local build=$1 installe=$1-installe
     cmake --install "$build" --prefix "$installe" >/dev/null
-    ls "$installe/bin/"libmathvaleurs-*.dll "$installe/lib/libmathvaleurs.dll.a" | sed 's/^/    /'
-    cmake -S tests/consommateur -B "$build-find" --toolchain "$chaine" \
+    local f
+    for f in "$installe/bin/"libmathvaleurs-*.dll "$installe/lib/libmathvaleurs.dll.a"; do
+        [ -e "$f" ] || { echo "not installed: $f"; return 1; }
+        echo "    $f"
+    done
+    if ! { cmake -S tests/consommateur -B "$build-find" --toolchain "$chaine" \
         -DCMAKE_PREFIX_PATH="$installe" >"$build-find.log" 2>&1 &&
         cmake --build "$build-find" >>"$build-find.log" 2>&1 &&
-        ctest --test-dir "$build-find" --output-on-failure --no-tests=error >>"$build-find.log" 2>&1 ||
-        { tail -30 "$build-find.log"; return 1; }
+        ctest --test-dir "$build-find" --output-on-failure --no-tests=error >>"$build-find.log" 2>&1; }; then
+        tail -30 "$build-find.log"
+        return 1
+    fi
     echo "    find_package: $(grep 'tests passed' "$build-find.log")"
     local drapeaux
     drapeaux=$(PKG_CONFIG_LIBDIR="$installe/lib/pkgconfig" pkg-config --cflags --libs mathvaleurs)
     # shellcheck disable=SC2086 # pkg-config's flags are words
-    x86_64-w64-mingw32-g++-posix -std=c++17 tests/consommateur/consommateur.cpp $drapeaux \
+    if ! { x86_64-w64-mingw32-g++-posix -std=c++17 tests/consommateur/consommateur.cpp $drapeaux \
         -o "$build-pc.exe" &&
-        WINEPATH="Z:$installe/bin" "$build/wine_mathvaleurs.sh" "$build-pc.exe" >"$build-pc.log" 2>&1 ||
-        { echo "pkg-config ($drapeaux):"; tail -30 "$build-pc.log"; return 1; }
+        WINEPATH="Z:$installe/bin" "$build/wine_mathvaleurs.sh" "$build-pc.exe" >"$build-pc.log" 2>&1; }; then
+        echo "pkg-config ($drapeaux):"
+        tail -30 "$build-pc.log"
+        return 1
+    fi
     echo "    pkg-config: $drapeaux, its program passes"
 }
 
