@@ -249,7 +249,10 @@ def objectifs(temps):
         if cercle in temps:
             ligne(f"1024 points, {UNITES.get(nom, nom)}: / the same on |z| = 1", temps[nom] / temps[cercle], 1.05)
     pz, points_h, points_c = plan(temps)
-    for quoi, cellules, cible in (("p(z), the plane: library / Horner std::complex", pz, 1.0),
+    # p(z) is held to Horner's scheme up to |z| = 1e10: beyond, its values
+    # overflow from a low degree on.
+    pz_tenu = {c: r for c, r in pz.items() if c[1] <= 1e10}
+    for quoi, cellules, cible in (("p(z), the plane up to |z| = 1e10: library / Horner std::complex", pz_tenu, 1.0),
                                   ("1024 points, the plane: / the same on |z| = 1", points_c, 1.05)):
         if cellules:
             (n, r), pire = max(cellules.items(), key=lambda x: x[1])
