@@ -546,7 +546,7 @@ def carte(axe, cellules, titre, centre, fig):
     for i, ligne in enumerate(valeurs):
         for j, x in enumerate(ligne):
             if not math.isnan(x):
-                axe.text(j, i, f"{10 ** x:.2g}", ha="center", va="center", fontsize=5)
+                axe.text(j, i, f"{10 ** x:.2g}", ha="center", va="center", fontsize=6)
     barre = fig.colorbar(image, ax=axe)
     barre.set_label("log10 of the ratio")
 
@@ -560,7 +560,7 @@ def carte_du_plan(temps, donnees, image):
         (points_c, "1024 points on |z| = r / the same call on |z| = 1", 1.05)) if c]
     if not panneaux:
         return
-    fig, axes = plt.subplots(len(panneaux), 1, figsize=(16, 5 * len(panneaux)), squeeze=False)
+    fig, axes = plt.subplots(len(panneaux), 1, figsize=(18, 5.5 * len(panneaux)), squeeze=False)
     for axe, (cellules, titre, centre) in zip(axes[:, 0], panneaux):
         carte(axe, cellules, titre, centre, fig)
     fig.text(0.5, 0.005, machine(donnees), ha="center", va="bottom", fontsize=9)
