@@ -333,6 +333,7 @@ void plan_points(benchmark::State& etat)
     points_tires t(static_cast<int>(etat.range(0)), anneau(r, points_par_anneau));
     points(etat, true, t.z.size(), [&] { t.evalue(); });
     plan_compteurs(etat, r);
+    etat.SetLabel(mathvaleurs_detail::cible_des_noyaux());
 }
 
 void plan_points_horner(benchmark::State& etat)

@@ -105,7 +105,7 @@ points_par_anneau = 1024  # as in bench.cpp
 
 def unite_des_noyaux():
     """The vector unit the kernels ran on, as their rows' labels name it."""
-    return next((u for nom, u in UNITES.items() if nom.startswith(("produit_bibliotheque", "points_bibliotheque"))),
+    return next((u for nom, u in UNITES.items() if nom.startswith(("produit_bibliotheque", "points_bibliotheque", "plan_points/"))),
                 "unknown")
 
 
@@ -180,7 +180,7 @@ def objectifs(temps):
     ghz = MHZ[0] / 1000
     print(f"vector unit: {unite}, {v or 'unknown'} lanes of double")
     print(f"clock: {ghz:.2f} GHz, measured by a chain of dependent integer additions" if ghz else
-          "clock: not measured (the horloge row is x86-64 only): no cycles")
+          "clock: not measured (no horloge row in this run, and it is x86-64 only): no cycles")
     # The peak, measured by the probes of pic.cpp on the kernels' unit: the
     # kernels' rows are stated as fractions of it, on one core and on all.
     pic_p, pic_e = pic_un_coeur("pic_produit"), pic_un_coeur("pic_points")
