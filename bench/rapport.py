@@ -171,7 +171,7 @@ def objectifs(temps):
         if valeur is None:
             return
         tenu = valeur <= cible if mieux == "<=" else valeur >= cible
-        lignes.append((quoi, f"{valeur:.3g}", f"{mieux} {cible:.3g}", "yes" if tenu else "NO"))
+        lignes.append((quoi, f"{valeur:.4g}", f"{mieux} {cible:.3g}", "yes" if tenu else "NO"))
         if not tenu:
             manque(quoi)
 
