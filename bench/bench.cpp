@@ -294,7 +294,8 @@ double const rayons_plan[] = {1e-300, 1e-250, 1e-200, 1e-150, 1e-100, 1e-80, 1e-
                               1e6,    1e10,   1e20,   1e40,   1e100,  1e200, 1e300};
 // Four arguments of p(z)'s point, of modulus 1 to a rounding: on the real
 // axis, and off it in three quadrants (the last as 0.001 - 0.001i).
-cplx const directions_plan[] = {{1.0, 0.0}, {0.6, 0.8}, {-0.8, 0.6}, {0.7071067811865476, -0.7071067811865476}};
+cplx const directions_plan[] = {
+    {1.0, 0.0}, {0.6, 0.8}, {-0.8, 0.6}, {0.7071067811865476, -0.7071067811865476}};
 
 void plan_compteurs(benchmark::State& etat, double rayon)
 {
@@ -858,7 +859,10 @@ BENCHMARK(plan_points)->Apply([](auto* b) { degres_plan(b, false); });
 BENCHMARK(plan_points_horner)->Apply([](auto* b) { degres_plan(b, false); });
 BENCHMARK(falaise_pz)->DenseRange(0, static_cast<int>(std::size(falaises_pz)) - 1);
 BENCHMARK(falaise_pz_horner)->DenseRange(0, static_cast<int>(std::size(falaises_pz)) - 1);
-BENCHMARK(falaise_points)->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(falaises_points)) - 1, 1), {0, 1}});
+BENCHMARK(falaise_points)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(falaises_points)) - 1,
+                                               1),
+                   {0, 1}});
 BENCHMARK(pic_produit);
 BENCHMARK(pic_points);
 BENCHMARK(pic_produit_coeurs)->UseRealTime()->Unit(benchmark::kMillisecond);

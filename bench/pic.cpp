@@ -100,10 +100,14 @@ HWY_INLINE mesure sonde(std::int64_t pas)
     }
     V const s = hn::Add(hn::Add(hn::Add(r0, i0), hn::Add(r1, i1)),
                         hn::Add(hn::Add(r2, i2), hn::Add(r3, i3)));
-    return {pas * vecteurs * static_cast<std::int64_t>(hn::Lanes(d)), hn::GetLane(hn::SumOfLanes(d, s))};
+    return {pas * vecteurs * static_cast<std::int64_t>(hn::Lanes(d)),
+            hn::GetLane(hn::SumOfLanes(d, s))};
 }
 
-mesure multiplications_additions(std::int64_t pas) { return sonde<melange::multiplication_addition>(pas); }
+mesure multiplications_additions(std::int64_t pas)
+{
+    return sonde<melange::multiplication_addition>(pas);
+}
 mesure points_termes(std::int64_t pas) { return sonde<melange::point_terme>(pas); }
 
 char const* unite() { return hwy::TargetName(HWY_TARGET); }
