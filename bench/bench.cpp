@@ -27,6 +27,7 @@
 #endif
 
 #include "oracle.h"
+#include "pic.h"
 #include "support/allocations.h"
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/polynome/polynome.h>
@@ -253,15 +254,21 @@ void points_boucle(benchmark::State& etat)
     });
 }
 
-void points_horner(benchmark::State& etat)
+// Horner's scheme at each point of z, the peer of the many-point rows, with
+// the coefficients of their draw.
+void horner_aux_points(benchmark::State& etat, int degre, std::vector<cplx> const& z, bool un_seul)
 {
-    std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 9);
-    std::vector<cplx> const z = anneau(etat);
+    std::vector<cplx> const c = tirage(degre, 9);
     std::vector<cplx> v(z.size());
-    points(etat, etat.range(2) == 1, z.size(), [&] {
+    points(etat, un_seul, z.size(), [&] {
         for (std::size_t k = 0; k < z.size(); ++k)
             v[k] = horner(c, z[k]);
     });
+}
+
+void points_horner(benchmark::State& etat)
+{
+    horner_aux_points(etat, static_cast<int>(etat.range(0)), anneau(etat), etat.range(2) == 1);
 }
 
 // Degree, ring, and one core (1) or all (0): the loops of p(z) and of
@@ -275,6 +282,174 @@ void anneaux_et_degres_un_coeur(benchmark::internal::Benchmark* b)
 {
     b->ArgsProduct({{8, 64, 512, 4096, 16384}, {0, 1}, {1}});
 }
+
+// The whole plane: p(z) and the many-point evaluation against Horner's
+// scheme, over the degrees 4 to 1024 and radii from 1e-300 to 1e300, where
+// the powers of z leave the normal range early or late. Each row gives its
+// degree and radius as counters, for the report's heat map; range(0) is the
+// degree, range(1) indexes rayons_plan, range(2) directions_plan.
+double const rayons_plan[] = {1e-300, 1e-250, 1e-200, 1e-150, 1e-100, 1e-80, 1e-60, 1e-40,
+                              1e-30,  1e-20,  1e-15,  1e-10,  1e-6,   1e-3,  1e-2,  0.1,
+                              0.5,    0.8,    0.9,    0.99,   1.0,    1.01,  10.0,  1e3,
+                              1e6,    1e10,   1e20,   1e40,   1e100,  1e200, 1e300};
+// Four arguments of p(z)'s point, of modulus 1 to a rounding: on the real
+// axis, and off it in three quadrants (the last as 0.001 - 0.001i).
+cplx const directions_plan[] = {
+    {1.0, 0.0}, {0.6, 0.8}, {-0.8, 0.6}, {0.7071067811865476, -0.7071067811865476}};
+
+void plan_compteurs(benchmark::State& etat, double rayon)
+{
+    etat.counters["degre"] = static_cast<double>(etat.range(0));
+    etat.counters["rayon"] = rayon;
+}
+
+cplx point_du_plan(benchmark::State const& etat)
+{
+    return rayons_plan[etat.range(1)] * directions_plan[etat.range(2)];
+}
+
+void plan_pz(benchmark::State& etat)
+{
+    poly const p = en_polynome(tirage(static_cast<int>(etat.range(0)), 6));
+    cplx const z = point_du_plan(etat);
+    complexe const zc(z.real(), z.imag());
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(p(zc));
+    plan_compteurs(etat, rayons_plan[etat.range(1)]);
+}
+
+void plan_pz_horner(benchmark::State& etat)
+{
+    std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 6);
+    cplx const z = point_du_plan(etat);
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(horner(c, z));
+    plan_compteurs(etat, rayons_plan[etat.range(1)]);
+}
+
+// 1024 points on the circle of radius rayons_plan[range(1)], on one core.
+void plan_points(benchmark::State& etat)
+{
+    double const r = rayons_plan[etat.range(1)];
+    points_tires t(static_cast<int>(etat.range(0)), anneau(r, points_par_anneau));
+    points(etat, true, t.z.size(), [&] { t.evalue(); });
+    plan_compteurs(etat, r);
+    etat.SetLabel(unite_vectorielle());
+}
+
+void plan_points_horner(benchmark::State& etat)
+{
+    double const r = rayons_plan[etat.range(1)];
+    horner_aux_points(etat, static_cast<int>(etat.range(0)), anneau(r, points_par_anneau), true);
+    plan_compteurs(etat, r);
+}
+
+void degres_plan(benchmark::internal::Benchmark* b, bool directions)
+{
+    for (int n = 4; n <= 1024; n *= 2)
+        for (int r = 0; r < static_cast<int>(std::size(rayons_plan)); ++r) {
+            if (!directions)
+                b->Args({n, r});
+            for (int a = 0; directions && a < static_cast<int>(std::size(directions_plan)); ++a)
+                b->Args({n, r, a});
+        }
+    // Short runs: the plane has some thousand rows, and the report takes
+    // the fastest of the repetitions.
+    b->MinTime(0.002);
+}
+
+// The cells of the plane where p(z) was found slowest against Horner's
+// scheme, at the points there named, and where the many-point evaluation
+// inside the circle was found dearest against the same call on the circle.
+// range(0) indexes the table; the label names the case.
+struct falaise_pz_cas {
+    char const* nom;
+    int degre;
+    cplx z;
+};
+falaise_pz_cas const falaises_pz[] = {
+    {"degree 4 at 1e-100 (0.6+0.8i)", 4, {0.6e-100, 0.8e-100}},
+    {"degree 8 at 1e-40 (0.6+0.8i)", 8, {0.6e-40, 0.8e-40}},
+    {"degree 32 at 1e-20+1e-20i", 32, {1e-20, 1e-20}},
+    {"degree 64 at 1e-6+1e-6i", 64, {1e-6, 1e-6}},
+    {"degree 128 at 1e-3 (0.6+0.8i)", 128, {0.6e-3, 0.8e-3}},
+    {"degree 256 at 0.001-0.001i", 256, {0.001, -0.001}},
+};
+
+void falaise_pz(benchmark::State& etat)
+{
+    falaise_pz_cas const& f = falaises_pz[etat.range(0)];
+    poly const p = en_polynome(tirage(f.degre, 6));
+    complexe const z(f.z.real(), f.z.imag());
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(p(z));
+    etat.SetLabel(f.nom);
+}
+
+void falaise_pz_horner(benchmark::State& etat)
+{
+    falaise_pz_cas const& f = falaises_pz[etat.range(0)];
+    std::vector<cplx> const c = tirage(f.degre, 6);
+    for (auto _ : etat)
+        benchmark::DoNotOptimize(horner(c, f.z));
+    etat.SetLabel(f.nom);
+}
+
+struct falaise_points_cas {
+    char const* nom;
+    int degre;
+    double rayon;
+};
+falaise_points_cas const falaises_points[] = {
+    {"degree 128, |z| = 0.5", 128, 0.5},
+    {"degree 256, |z| = 0.99", 256, 0.99},
+    {"degree 512, |z| = 0.8", 512, 0.8},
+};
+
+// 1024 points of the case's radius (range(1) = 0) or of the unit circle (1),
+// on one core.
+void falaise_points(benchmark::State& etat)
+{
+    falaise_points_cas const& f = falaises_points[etat.range(0)];
+    points_tires t(f.degre, anneau(etat.range(1) == 0 ? f.rayon : 1.0, points_par_anneau));
+    points(etat, true, t.z.size(), [&] { t.evalue(); });
+    etat.SetLabel(f.nom);
+}
+
+// The arithmetic peak, on the kernels' unit (pic.h): on one core, and on
+// every thread the rows of all cores use, at once, since a processor lowers
+// its clock as more cores run. Each thread's probe is long enough that
+// starting the threads is lost in it.
+template <pic::mesure (*Sonde)(std::int64_t)>
+void pic_un_coeur(benchmark::State& etat)
+{
+    pic::mesure m{};
+    for (auto _ : etat) {
+        m = Sonde(1024);
+        benchmark::DoNotOptimize(m.somme);
+    }
+    etat.counters["termes"] = static_cast<double>(m.termes);
+    etat.SetLabel(pic::unite());
+}
+
+template <pic::mesure (*Sonde)(std::int64_t)>
+void pic_coeurs(benchmark::State& etat)
+{
+    int const threads = threads_des_coeurs();
+    std::vector<pic::mesure> m(static_cast<std::size_t>(threads));
+    for (auto _ : etat) {
+        sur_chaque_thread(threads, [&](int k) { m[static_cast<std::size_t>(k)] = Sonde(1 << 21); });
+        benchmark::DoNotOptimize(m.data());
+    }
+    etat.counters["termes"] = static_cast<double>(m[0].termes);
+    etat.counters["threads"] = threads;
+    etat.SetLabel(pic::unite());
+}
+
+void pic_produit(benchmark::State& e) { pic_un_coeur<pic::multiplications_additions>(e); }
+void pic_points(benchmark::State& e) { pic_un_coeur<pic::points_termes>(e); }
+void pic_produit_coeurs(benchmark::State& e) { pic_coeurs<pic::multiplications_additions>(e); }
+void pic_points_coeurs(benchmark::State& e) { pic_coeurs<pic::points_termes>(e); }
 
 // products, of degrees (n, n) and (n, 1)
 
@@ -678,6 +853,20 @@ BENCHMARK(points_en_reste)->Arg(8)->Arg(40)->Arg(64);
 BENCHMARK(points_coeurs_separes)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(points_boucle)->Apply(anneaux_et_degres_un_coeur);
 BENCHMARK(points_horner)->Apply(anneaux_et_degres_un_coeur);
+BENCHMARK(plan_pz)->Apply([](auto* b) { degres_plan(b, true); });
+BENCHMARK(plan_pz_horner)->Apply([](auto* b) { degres_plan(b, true); });
+BENCHMARK(plan_points)->Apply([](auto* b) { degres_plan(b, false); });
+BENCHMARK(plan_points_horner)->Apply([](auto* b) { degres_plan(b, false); });
+BENCHMARK(falaise_pz)->DenseRange(0, static_cast<int>(std::size(falaises_pz)) - 1);
+BENCHMARK(falaise_pz_horner)->DenseRange(0, static_cast<int>(std::size(falaises_pz)) - 1);
+BENCHMARK(falaise_points)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, static_cast<int>(std::size(falaises_points)) - 1,
+                                               1),
+                   {0, 1}});
+BENCHMARK(pic_produit);
+BENCHMARK(pic_points);
+BENCHMARK(pic_produit_coeurs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(pic_points_coeurs)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The small products (2, 2) to (1, 8) are where the call, the dispatch and
 // the finiteness pass would show beside the plain loop.

@@ -1,14 +1,19 @@
 # SPDX-License-Identifier: MIT
-"""Ratios of the library to its peers, and the cost of evaluation and product
-against the degree, from the JSON output of the benchmark.
+"""Ratios of the library to its peers, the kernels as fractions of the
+processor's measured peak, and the cost of evaluation and product against the
+degree and over the plane, from the JSON output of the benchmark.
 
-    python3 rapport.py resultats.json [cout.png]
+    python3 rapport.py [--verifie] resultats.json [cout.png [plan.png]]
 
-The figure goes beside the JSON file, in the build folder, unless a path is
-given: the tracked bench/cout.png is replaced only on purpose.
+The figures go beside the JSON file, in the build folder, unless paths are
+given: the tracked bench/cout.png and bench/plan.png are replaced only on
+purpose. With --verifie the exit status is 1 when a row misses its target,
+and the rows missed are named last.
 """
 import json
+import math
 import os
+import re
 import sys
 from collections import defaultdict
 
@@ -27,6 +32,11 @@ EVALUATIONS = {}
 
 REPETITIONS = defaultdict(list)
 UNITES = {}
+TERMES = {}
+# The plane's radii, by row: (degree, radius).
+PLAN = {}
+# The rows that miss their targets, named.
+MANQUES = []
 
 
 def lire(chemin):
@@ -37,7 +47,8 @@ def lire(chemin):
     for b in donnees["benchmarks"]:
         if b.get("run_type") != "iteration":
             continue
-        nom = b["run_name"]
+        # The plane's short rows carry their minimum time in their names.
+        nom = re.sub(r"/min_time:[0-9.e+-]+", "", b["run_name"])
         temps[nom] = min(temps[nom], b["real_time"])
         REPETITIONS[nom].append(b["real_time"])
         if b.get("label"):
@@ -56,7 +67,33 @@ def lire(chemin):
             EVALUATIONS[nom] = b["evaluations"]
         if nom.startswith("produit_bibliotheque") and b.get("label"):
             CIBLE[0] = b["label"]
+        if "termes" in b:
+            TERMES[nom] = b["termes"]
+        if "rayon" in b:
+            PLAN[nom] = (int(b["degre"]), b["rayon"])
     return temps, compteurs
+
+
+def pic_un_coeur(sonde):
+    """ns a term at the peak of one core, the fastest repetition of the
+    probe."""
+    t = min(REPETITIONS.get(sonde, ()), default=None)
+    return t / TERMES[sonde] if t and TERMES.get(sonde) else None
+
+
+def pic_coeurs(sonde):
+    """Terms a ns at the peak of every thread at once, on the medians as the
+    rows of all cores are, and the threads."""
+    nom = f"{sonde}_coeurs/real_time"
+    t = mediane(nom)
+    if not t or not TERMES.get(nom):
+        return None, 0
+    threads = THREADS.get(nom, 1)
+    return threads * TERMES[nom] / (t * 1e6), threads  # t in milliseconds
+
+
+def manque(quoi):
+    MANQUES.append(quoi)
 
 
 # The points of evaluation_cercle in bench.cpp, with their moduli.
@@ -68,7 +105,7 @@ points_par_anneau = 1024  # as in bench.cpp
 
 def unite_des_noyaux():
     """The vector unit the kernels ran on, as their rows' labels name it."""
-    return next((u for nom, u in UNITES.items() if nom.startswith(("produit_bibliotheque", "points_bibliotheque"))),
+    return next((u for nom, u in UNITES.items() if nom.startswith(("produit_bibliotheque", "points_bibliotheque", "plan_points/"))),
                 "unknown")
 
 
@@ -90,6 +127,39 @@ def mediane(nom):
     return r[len(r) // 2] if r else None
 
 
+def gains_du_pic():
+    """The speed-up the peak allows on all threads: the probes' throughput
+    on every thread at once over one core's, on the medians, for the
+    product's mix and the many points'."""
+    gains = []
+    for sonde in ("pic_produit", "pic_points"):
+        tous, _ = pic_coeurs(sonde)
+        un = mediane(sonde)
+        gains.append(tous * un / TERMES[sonde] if tous and un and TERMES.get(sonde) else None)
+    return gains
+
+
+def plan(temps):
+    """The plane's cells, by (degree, radius): p(z) against Horner's scheme,
+    the worst of the point's arguments; the many points against Horner's
+    scheme at them; and against the same call on |z| = 1."""
+    pz, points_h, points_c = {}, {}, {}
+    for nom, cellule in PLAN.items():
+        pair = nom.replace("plan_pz/", "plan_pz_horner/").replace("plan_points/", "plan_points_horner/")
+        if pair == nom or pair not in temps:
+            continue
+        r = temps[nom] / temps[pair]
+        if nom.startswith("plan_pz/"):
+            pz[cellule] = max(pz.get(cellule, 0.0), r)
+        else:
+            points_h[cellule] = r
+    cercle = {n: temps[nom] for nom, (n, r) in PLAN.items() if nom.startswith("plan_points/") and r == 1.0}
+    for nom, (n, r) in PLAN.items():
+        if nom.startswith("plan_points/") and n in cercle:
+            points_c[(n, r)] = temps[nom] / cercle[n]
+    return pz, points_h, points_c
+
+
 def objectifs(temps):
     """The kernels' figures against the arithmetic limit of the vector unit
     that ran them, and the speed-ups against the cores: each with its target
@@ -101,35 +171,57 @@ def objectifs(temps):
         if valeur is None:
             return
         tenu = valeur <= cible if mieux == "<=" else valeur >= cible
-        lignes.append((quoi, f"{valeur:.3g}", f"{mieux} {cible:.3g}", "yes" if tenu else "NO"))
+        lignes.append((quoi, f"{valeur:.4g}", f"{mieux} {cible:.3g}", "yes" if tenu else "NO"))
+        if not tenu:
+            manque(quoi)
 
     unite = unite_des_noyaux()
     v = voies(unite)
     ghz = MHZ[0] / 1000
     print(f"vector unit: {unite}, {v or 'unknown'} lanes of double")
     print(f"clock: {ghz:.2f} GHz, measured by a chain of dependent integer additions" if ghz else
-          "clock: not measured (the horloge row is x86-64 only): no cycles")
-    if v and ghz:
-        # Two multiply pipes as wide as a vector (Zen 3 to 5, and most cores
-        # since): a complex multiply-add is 4 products, a point and term of
-        # the many-point evaluation 8.
-        limite_p, limite_e = 4 / (2 * v), 8 / (2 * v)
-        print(f"arithmetic limit, two multiply pipes of {v} lanes assumed: product {limite_p:.3g} cycle a "
-              f"complex multiply-add (4 products), many points {limite_e:.3g} cycle a point and term (8)")
-        # About 90 % of the limit, as the targets were first stated on 8 and
-        # 4 lanes.
-        cible_p = {8: 0.28, 4: 0.55}.get(v, round(limite_p / 0.9, 2))
-        cible_e = {8: 0.55, 4: 1.1}.get(v, round(limite_e / 0.9, 2))
+          "clock: not measured (no horloge row in this run, and it is x86-64 only): no cycles")
+    # The peak, measured by the probes of pic.cpp on the kernels' unit: the
+    # kernels' rows are stated as fractions of it, on one core and on all.
+    pic_p, pic_e = pic_un_coeur("pic_produit"), pic_un_coeur("pic_points")
+    (pic_pc, threads_pc), (pic_ec, threads_ec) = pic_coeurs("pic_produit"), pic_coeurs("pic_points")
+    unite_pic = UNITES.get("pic_produit")
+    if unite_pic and unite_pic != unite:
+        print(f"the probe ran on {unite_pic}, not on the kernels' {unite}: no fraction is stated against it")
+        pic_p = pic_e = pic_pc = pic_ec = None
+    cycles = (lambda ns: f" ({ns * ghz:.3g} cycle)") if ghz else (lambda ns: "")
+    if pic_p and pic_e:
+        print(f"peak of one core, measured by independent products and sums on {unite_pic}: "
+              f"{pic_p:.3g} ns a complex multiply-add{cycles(pic_p)}, {pic_e:.3g} ns a point and term"
+              f"{cycles(pic_e)}")
+    if pic_p and pic_e and pic_pc and pic_ec:
+        print(f"peak of {threads_pc:g} threads at once: {pic_pc * pic_p:.3g} times one core's for the "
+              f"product's mix, {pic_ec * pic_e:.3g} for the many points' (medians)")
+    if pic_p:
         for n in (512, 4096):
             nom = f"produit_bibliotheque/{n}/{n}"
             if nom in temps:
-                ligne(f"product ({n}, {n}), one core: cycles a multiply-add", temps[nom] * ghz / (n + 1) ** 2,
-                      cible_p)
+                ligne(f"product ({n}, {n}), one core: fraction of the peak", pic_p / (temps[nom] / (n + 1) ** 2),
+                      0.9, ">=")
+    if pic_e:
         for n in (64, 512, 4096):
             nom = f"points_bibliotheque/{n}/1/1"
             if nom in temps:
-                ligne(f"1024 points, degree {n}, |z| = 1, one core: cycles a point and term",
-                      temps[nom] * ghz / (points_par_anneau * (n + 1)), cible_e)
+                ligne(f"1024 points, degree {n}, |z| = 1, one core: fraction of the peak",
+                      pic_e / (temps[nom] / (points_par_anneau * (n + 1))), 0.9, ">=")
+    if pic_pc:
+        for n in (16384, 32768):
+            tous = mediane(f"produit_coeurs/{n}/0")  # in milliseconds
+            if tous:
+                ligne(f"product ({n}, {n}), {THREADS.get(f'produit_coeurs/{n}/0', 0):g} threads: fraction of "
+                      "their peak, medians", (n + 1) ** 2 / (tous * 1e6) / pic_pc, 0.9, ">=")
+    if pic_ec:
+        n = 16384
+        tous = mediane(f"points_bibliotheque/{n}/1/0")
+        if tous:
+            ligne(f"1024 points, degree {n}, |z| = 1, {THREADS.get(f'points_bibliotheque/{n}/1/0', 0):g} "
+                  "threads: fraction of their peak, medians", points_par_anneau * (n + 1) / tous / pic_ec, 0.9,
+                  ">=")
     for n in (4, 8, 16, 32):
         a, b = f"evaluation_bibliotheque/{n}", f"evaluation_horner_std/{n}"
         if a in temps and b in temps:
@@ -145,10 +237,36 @@ def objectifs(temps):
         a, b = f"produit_bibliotheque/{n}/{m}", f"produit_boucle_copie/{n}/{m}"
         if a in temps and b in temps:
             ligne(f"product ({n}, {m}): library / plain loop with a copy", temps[a] / temps[b], 1.1)
+    # The cliffs of the plane, at their own points: p(z) no slower than
+    # Horner's scheme, and the many points inside the circle no dearer than
+    # on it, by more than a twentieth.
+    for nom in sorted(n for n in temps if n.startswith("falaise_pz/")):
+        pair = nom.replace("falaise_pz/", "falaise_pz_horner/")
+        if pair in temps:
+            ligne(f"p(z), {UNITES.get(nom, nom)}: library / Horner std::complex", temps[nom] / temps[pair], 1.0)
+    for nom in sorted(n for n in temps if n.startswith("falaise_points/") and n.endswith("/0")):
+        cercle = nom[:-1] + "1"
+        if cercle in temps:
+            ligne(f"1024 points, {UNITES.get(nom, nom)}: / the same on |z| = 1", temps[nom] / temps[cercle], 1.05)
+    pz, points_h, points_c = plan(temps)
+    # p(z) is held to Horner's scheme up to |z| = 1e10: beyond, its values
+    # overflow from a low degree on.
+    pz_tenu = {c: r for c, r in pz.items() if c[1] <= 1e10}
+    for quoi, cellules, cible in (("p(z), the plane up to |z| = 1e10: library / Horner std::complex", pz_tenu, 1.0),
+                                  ("1024 points, the plane: / the same on |z| = 1", points_c, 1.05)):
+        if cellules:
+            (n, r), pire = max(cellules.items(), key=lambda x: x[1])
+            ligne(f"{quoi}, worst of {len(cellules)} cells (degree {n}, |z| = {r:g})", pire, cible)
+    if points_h:
+        (n, r), pire = max(points_h.items(), key=lambda x: x[1])
+        print(f"1024 points, the plane: / Horner std::complex at the same points, worst of {len(points_h)} cells: "
+              f"{pire:.3g} (degree {n}, |z| = {r:g})")
     # The cores on the median of the repetitions, not the fastest: the
     # fastest of five runs on many cores hides the slow ones. With every core
     # busy the clock is lower: the speed-up the clocks allow is the threads
-    # times their ratio, and each speed-up is given against it too.
+    # times their ratio, and each speed-up is given against it too. The
+    # speed-up the peak allows is the probes' own on all threads against one
+    # core, and each speed-up's target is nine tenths of it.
     threads_h = THREADS.get("horloge_coeurs/real_time", 0)
     if MHZ[0] and MHZ_COEURS[0]:
         print(f"clock with {threads_h:g} cores busy: {MHZ_COEURS[0] / 1000:.2f} GHz, so at most "
@@ -164,20 +282,21 @@ def objectifs(temps):
         plafond = threads_s * EVALUATIONS.get("points_coeurs_separes/4096/real_time", 1) * seul / (separes * 1e6)
         print(f"1024 points at degree 4096 alone on each of {threads_s:g} threads at once: {plafond:.3g} times "
               "one core's throughput, what all the cores give here when nothing is shared")
+    gain_p, gain_e = gains_du_pic()
     for n in (16384, 32768):
         un, tous = mediane(f"produit_coeurs/{n}/1"), mediane(f"produit_coeurs/{n}/0")
         threads = THREADS.get(f"produit_coeurs/{n}/0", 0)
-        if un and tous:
-            ligne(f"product ({n}, {n}): one core / {threads:g} threads, medians", un / tous, 0.75 * threads, ">=")
+        if un and tous and gain_p:
+            ligne(f"product ({n}, {n}): one core / {threads:g} threads, medians", un / tous, 0.9 * gain_p, ">=")
             if plafond:
                 ligne(f"product ({n}, {n}): the same, against what all the cores give", un / tous / plafond, 0.75,
                       ">=")
     for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
         un, tous = mediane(f"points_bibliotheque/16384/{anneau}/1"), mediane(f"points_bibliotheque/16384/{anneau}/0")
         threads = THREADS.get(f"points_bibliotheque/16384/{anneau}/0", 0)
-        if un and tous:
+        if un and tous and gain_e:
             ligne(f"1024 points, degree 16384, {nom_a}: one core / {threads:g} threads, medians", un / tous,
-                  0.75 * threads, ">=")
+                  0.9 * gain_e, ">=")
             if plafond:
                 ligne(f"1024 points, degree 16384, {nom_a}: the same, against what all the cores give",
                       un / tous / plafond, 0.75, ">=")
@@ -200,6 +319,8 @@ def rapport(temps, compteurs):
         tenu = ""
         if cible is not None:
             tenu = "yes" if (r <= cible if mieux == "<=" else r >= cible) else "NO"
+            if tenu == "NO":
+                manque(quoi)
             tenu = f"{mieux} {cible:g}: {tenu}"
         lignes.append((quoi, f"{r:.3g}", tenu))
 
@@ -375,33 +496,91 @@ def courbes(temps, donnees, image):
                         for d in n], "--", marker="o", color=f"C{anneau + 1}", label=f"1024 points, {nom_a}")
     habille(co, 7, xscale="log", xlabel="n, or degree", ylabel="one core / all cores, medians",
             title=f"Speed-up on {threads:g} threads")
+    gain_p, gain_e = gains_du_pic()
     if co.lines and threads:
         co.axhline(threads, color="grey", linewidth=0.8)
-        co.axhline(0.75 * threads, color="grey", linewidth=0.8, linestyle="--")
-    # The kernels' cycles against the arithmetic limit of their unit.
-    v = voies(unite_des_noyaux())
-    ghz = MHZ[0] / 1000
-    if ghz:
+        # What the peak allows on all threads: its nine tenths are the
+        # targets.
+        for gain, couleur, quoi in ((gain_p, "C0", "product's"), (gain_e, "C2", "many points'")):
+            if gain:
+                co.axhline(gain, color=couleur, linewidth=0.8, linestyle=":", label=f"peak, {quoi} mix")
+        co.legend(fontsize=7)
+    # The kernels as fractions of the peak of their unit, on one core: the
+    # many points on |z| = 1, where every term is computed.
+    pic_p, pic_e = pic_un_coeur("pic_produit"), pic_un_coeur("pic_points")
+    if pic_p and pic_e:
         n = [d for d in (8, 64, 512, 4096) if f"produit_bibliotheque/{d}/{d}" in temps]
-        cy.plot(n, [temps[f"produit_bibliotheque/{d}/{d}"] * ghz / (d + 1) ** 2 for d in n], marker="o",
-                color="C0", label="product (n, n): cycles a complex multiply-add")
-        for anneau, nom_a in enumerate(("|z| = 0.8", "|z| = 1")):
-            n = [d for d in degres if f"points_bibliotheque/{d}/{anneau}/1" in temps]
-            cy.plot(n, [temps[f"points_bibliotheque/{d}/{anneau}/1"] * ghz / (points_par_anneau * (d + 1)) for d in n],
-                    "--", marker="o", color=f"C{anneau + 1}",
-                    label=f"1024 points, {nom_a}: cycles a point and term")
-        if v:
-            cy.axhline(4 / (2 * v), color="C0", linewidth=0.8, linestyle=":", label="limit, product")
-            cy.axhline(8 / (2 * v), color="C2", linewidth=0.8, linestyle=":", label="limit, many points")
-    habille(cy, 7, xscale="log", yscale="log", xlabel="n, or degree", ylabel="cycles, one core",
-            title=f"Kernels against the limit of {v or '?'} lanes")
+        cy.plot(n, [pic_p * (d + 1) ** 2 / temps[f"produit_bibliotheque/{d}/{d}"] for d in n], marker="o",
+                color="C0", label="product (n, n)")
+        n = [d for d in degres if f"points_bibliotheque/{d}/1/1" in temps]
+        cy.plot(n, [pic_e * points_par_anneau * (d + 1) / temps[f"points_bibliotheque/{d}/1/1"] for d in n],
+                "--", marker="o", color="C2", label="1024 points, |z| = 1")
+    habille(cy, 7, xscale="log", ylim=(0, 1.05), xlabel="n, or degree", ylabel="fraction of the peak, one core",
+            title=f"Kernels against the measured peak of {unite_des_noyaux()}")
+    if cy.lines:
+        cy.axhline(0.9, color="grey", linewidth=0.8, linestyle="--")
     fig.text(0.5, 0.005, machine(donnees), ha="center", va="bottom", fontsize=9)
     fig.tight_layout(rect=(0, 0.025, 1, 1))
     fig.savefig(image, dpi=100)
 
 
+def carte(axe, cellules, titre, centre, fig):
+    """A heat map of the cells, by (degree, radius): one column a radius of
+    the plane, in order, one row a degree; the colour is the ratio's
+    logarithm, white at `centre`, red above it."""
+    import matplotlib.colors as couleurs
+
+    degres = sorted({n for n, _ in cellules})
+    rayons = sorted({r for _, r in cellules})
+    valeurs = [[math.log10(cellules[(n, r)]) if (n, r) in cellules else math.nan for r in rayons] for n in degres]
+    finies = [x for ligne in valeurs for x in ligne if not math.isnan(x)]
+    haut = max(max(finies), math.log10(centre) + 0.05)
+    bas = min(min(finies), math.log10(centre) - 0.05)
+    norme = couleurs.TwoSlopeNorm(vcenter=math.log10(centre), vmin=bas, vmax=haut)
+    image = axe.imshow(valeurs, cmap="RdBu_r", norm=norme, aspect="auto", origin="lower")
+    axe.set_xticks(range(len(rayons)))
+    axe.set_xticklabels([f"{r:g}" for r in rayons], rotation=90, fontsize=7)
+    axe.set_yticks(range(len(degres)))
+    axe.set_yticklabels([str(n) for n in degres], fontsize=8)
+    axe.set(xlabel="|z|", ylabel="degree", title=titre)
+    for i, ligne in enumerate(valeurs):
+        for j, x in enumerate(ligne):
+            if not math.isnan(x):
+                axe.text(j, i, f"{10 ** x:.2g}", ha="center", va="center", fontsize=6)
+    barre = fig.colorbar(image, ax=axe)
+    barre.set_label("log10 of the ratio")
+
+
+def carte_du_plan(temps, donnees, image):
+    """The plane's figure, when the run holds its rows."""
+    pz, points_h, points_c = plan(temps)
+    panneaux = [(c, t, centre) for c, t, centre in (
+        (pz, "p(z) / Horner's scheme on std::complex, the worst of four arguments", 1.0),
+        (points_h, "1024 points on |z| = r / Horner's scheme at the same points, a point and term", 1.0),
+        (points_c, "1024 points on |z| = r / the same call on |z| = 1", 1.05)) if c]
+    if not panneaux:
+        return
+    fig, axes = plt.subplots(len(panneaux), 1, figsize=(18, 5.5 * len(panneaux)), squeeze=False)
+    for axe, (cellules, titre, centre) in zip(axes[:, 0], panneaux):
+        carte(axe, cellules, titre, centre, fig)
+    fig.text(0.5, 0.005, machine(donnees), ha="center", va="bottom", fontsize=9)
+    fig.tight_layout(rect=(0, 0.02, 1, 1))
+    fig.savefig(image, dpi=100)
+    print(f"plane: {image}")
+
+
 if __name__ == "__main__":
-    t, c = lire(sys.argv[1])
+    arguments = sys.argv[1:]
+    verifie = "--verifie" in arguments
+    arguments = [a for a in arguments if a != "--verifie"]
+    t, c = lire(arguments[0])
     rapport(t, c)
-    courbes(t, json.load(open(sys.argv[1])), sys.argv[2] if len(sys.argv) > 2
-            else os.path.join(os.path.dirname(sys.argv[1]), "cout.png"))
+    donnees = json.load(open(arguments[0]))
+    dossier = os.path.dirname(arguments[0])
+    courbes(t, donnees, arguments[1] if len(arguments) > 1 else os.path.join(dossier, "cout.png"))
+    carte_du_plan(t, donnees, arguments[2] if len(arguments) > 2 else os.path.join(dossier, "plan.png"))
+    if verifie and MANQUES:
+        print(f"{len(MANQUES)} rows miss their targets:")
+        for quoi in MANQUES:
+            print(f"  {quoi}")
+        sys.exit(1)
