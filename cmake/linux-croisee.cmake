@@ -48,13 +48,8 @@ if(CMAKE_CXX_COMPILER MATCHES "clang")
 endif()
 
 set(mathvaleurs_runtime /usr/${MATHVALEURS_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH ${MATHVALEURS_SYSROOT} ${mathvaleurs_runtime})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Packages in the folders first, then at the prefixes given (an installed
-# mathvaleurs): the host's own are under another architecture's folder.
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+include(${CMAKE_CURRENT_LIST_DIR}/racines_croisees.cmake)
+mathvaleurs_racines_croisees(${MATHVALEURS_SYSROOT} ${mathvaleurs_runtime})
 
 # ctest runs every test program through the emulator; the loader and the
 # runtimes come from the cross toolchain's folder, the shared libraries of

@@ -59,13 +59,8 @@ endif()
 set(CMAKE_RC_COMPILER ${mathvaleurs_triplet}-windres)
 
 set(mathvaleurs_runtime /usr/${mathvaleurs_triplet})
-set(CMAKE_FIND_ROOT_PATH ${MATHVALEURS_PREFIXE_WINDOWS} ${mathvaleurs_runtime})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Packages in the prefix first, then at the prefixes given (an installed
-# mathvaleurs): the host's own are Linux builds.
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+include(${CMAKE_CURRENT_LIST_DIR}/racines_croisees.cmake)
+mathvaleurs_racines_croisees(${MATHVALEURS_PREFIXE_WINDOWS} ${mathvaleurs_runtime})
 
 # The folders of the runtime DLLs, which clang++ links too.
 set(mathvaleurs_dll_dossiers "")
