@@ -68,11 +68,13 @@ fi
 # GoogleTest's discovery of a program's tests waits.
 wineboot --init >/dev/null 2>&1
 wineserver -w
-# One server for the whole run: started by the first of many programs that
-# ctest launches at once, it lost one of them now and then (a test failing
-# in 0.00 s, early in the run, on a loaded machine).
+# One server for the whole run, with wine's own services up before the
+# builds launch their programs many at a time: started by the first of
+# those, on a loaded machine, it lost one now and then (a test failing in
+# 0.00 s, a listing of a program's tests that never returned).
 wineserver -p
 trap 'wineserver -k; rm -rf "$travail"' EXIT
+wine cmd /c exit >/dev/null 2>&1
 
 # The installed DLL, from the separate project of tests/consommateur through
 # find_package, and from one of its units through pkg-config alone, each

@@ -596,9 +596,13 @@ void petits_termes(ecrivain& e, tirage& t)
     for (std::size_t iz : {z_dixieme, z_oblique, z_demi})
         valeur(grand_tard, iz);
     std::vector<complexe> petits(601);
-    for (std::size_t i = 0; i < petits.size(); ++i)
-        petits[i] = complexe(std::ldexp(1.0 + 0.001 * static_cast<double>(i), -500),
-                             std::ldexp(0.5 - 0.001 * static_cast<double>(i), -500));
+    for (std::size_t i = 0; i < petits.size(); ++i) {
+        // The step rounded on its own, as the oracle's products are: fused
+        // into the sums (g++ does for 64-bit ARM), it gave other coefficients
+        // than the stored ones.
+        double volatile pas = 0.001 * static_cast<double>(i);
+        petits[i] = complexe(std::ldexp(1.0 + pas, -500), std::ldexp(0.5 - pas, -500));
+    }
     std::size_t const minuscules = e.ajoute(poly_de(petits));
     for (std::size_t iz : {z_dixieme, z_oblique, z_demi})
         valeur(minuscules, iz);
