@@ -42,8 +42,11 @@ endforeach()
 set(atteintes "")
 foreach(entete ${entetes})
     preprocesse(${entete} dependances -M)
-    string(REGEX MATCHALL "mathvaleurs/[A-Za-z0-9_./-]+\\.h" incluses "${dependances}")
-    list(TRANSFORM incluses REPLACE "^mathvaleurs/" "")
+    # The library's headers are those under INCLUDE/mathvaleurs/: a folder
+    # above it may be named mathvaleurs too (a checkout at /mathvaleurs).
+    string(REPLACE "${INCLUDE}/mathvaleurs/" " <mathvaleurs>/" dependances "${dependances}")
+    string(REGEX MATCHALL " <mathvaleurs>/[A-Za-z0-9_./-]+\\.h" incluses "${dependances}")
+    list(TRANSFORM incluses REPLACE "^ <mathvaleurs>/" "")
     list(REMOVE_DUPLICATES incluses)
     foreach(incluse ${incluses})
         if(NOT incluse IN_LIST entetes AND NOT incluse STREQUAL "export.h")
