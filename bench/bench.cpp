@@ -94,6 +94,19 @@ cplx horner(std::vector<cplx> const& c, cplx z)
     return h;
 }
 
+// p(z) and Horner's scheme each called from a function of its own, as a
+// user's code calls them, for the plane's rows: inlined into a row's loop,
+// g++ gave p(z)'s sum a register that it never gives it in a function (1.6
+// times Horner's time at degree 1024 on the unit circle, out of line, when
+// the inlined row showed 0.9).
+#if defined(__GNUC__) || defined(__clang__)
+#define HORS_LIGNE __attribute__((noinline))
+#else
+#define HORS_LIGNE
+#endif
+HORS_LIGNE complexe pz_hors_ligne(poly const& p, complexe z) { return p(z); }
+HORS_LIGNE cplx horner_hors_ligne(std::vector<cplx> const& c, cplx z) { return horner(c, z); }
+
 void evaluation_horner_std(benchmark::State& etat)
 {
     std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 1);
@@ -314,7 +327,7 @@ void plan_pz(benchmark::State& etat)
     cplx const z = point_du_plan(etat);
     complexe const zc(z.real(), z.imag());
     for (auto _ : etat)
-        benchmark::DoNotOptimize(p(zc));
+        benchmark::DoNotOptimize(pz_hors_ligne(p, zc));
     plan_compteurs(etat, rayons_plan[etat.range(1)]);
 }
 
@@ -323,7 +336,7 @@ void plan_pz_horner(benchmark::State& etat)
     std::vector<cplx> const c = tirage(static_cast<int>(etat.range(0)), 6);
     cplx const z = point_du_plan(etat);
     for (auto _ : etat)
-        benchmark::DoNotOptimize(horner(c, z));
+        benchmark::DoNotOptimize(horner_hors_ligne(c, z));
     plan_compteurs(etat, rayons_plan[etat.range(1)]);
 }
 
@@ -382,7 +395,7 @@ void falaise_pz(benchmark::State& etat)
     poly const p = en_polynome(tirage(f.degre, 6));
     complexe const z(f.z.real(), f.z.imag());
     for (auto _ : etat)
-        benchmark::DoNotOptimize(p(z));
+        benchmark::DoNotOptimize(pz_hors_ligne(p, z));
     etat.SetLabel(f.nom);
 }
 
@@ -391,7 +404,7 @@ void falaise_pz_horner(benchmark::State& etat)
     falaise_pz_cas const& f = falaises_pz[etat.range(0)];
     std::vector<cplx> const c = tirage(f.degre, 6);
     for (auto _ : etat)
-        benchmark::DoNotOptimize(horner(c, f.z));
+        benchmark::DoNotOptimize(horner_hors_ligne(c, f.z));
     etat.SetLabel(f.nom);
 }
 

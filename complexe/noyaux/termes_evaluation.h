@@ -130,10 +130,16 @@ inline complexe valeur(complexe const* c, int n, complexe z)
 {
     // 0 + c[0]·(1 + 0i), complexe's sum and product, in plain doubles: a
     // complexe here shared its stack slot with the loop's sum, stored and
-    // reloaded at every term.
+    // reloaded at every term. Each part pinned on its own: g++ packed the
+    // two sums into one vector, kept it in the slot of p(z)'s result and
+    // carried the loop's sum there, a store and a load at every term (p(z)
+    // out of line took 1.6 times Horner's time at degree 1024 on the unit
+    // circle, 0.9 with the pins; measured by the plan_pz rows).
     double const c0r = c[0].reel(), c0i = c[0].img();
-    double const rr = 0.0 + produit_reel(c0r, c0i, 1.0, 0.0);
-    double const ri = 0.0 + produit_img(c0r, c0i, 1.0, 0.0);
+    double rr = 0.0 + produit_reel(c0r, c0i, 1.0, 0.0);
+    double ri = 0.0 + produit_img(c0r, c0i, 1.0, 0.0);
+    epingle(rr);
+    epingle(ri);
     if (n == 0)
         return complexe(rr, ri);
     double const zr = z.reel(), zi = z.img();
