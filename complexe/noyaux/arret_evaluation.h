@@ -158,6 +158,18 @@ class arret_evaluation {
     static bool vaut_la_peine(complexe z, complexe puissance, complexe c_ici, int reste,
                               int facteurs, int cout_demande);
 
+    // The same as the first reste_negligeable() below, at its first ask,
+    // where it is answered at once: a short tail, at a z whose parts'
+    // magnitudes add up to at most a quarter, where rho < 1 and a* = 4 eta
+    // (prepare), and both parts of r kept by the bound. True only where
+    // the first ask would stop; false leaves the answer to it. No object is
+    // made, no rho computed and no threshold kept (p(z) at degree 4 and
+    // |z| = 1e-300 ran 517 instructions through the object, 321 without,
+    // counted by callgrind; 9.2 ns against Horner's 4.8 on Zen 5, measured
+    // by the plan_pz rows).
+    static bool negligeable_d_emblee(complexe z, complexe r, complexe puissance, complexe const* c,
+                                     int reste);
+
     // Whether adding the terms c[j]·p_(i + j), for j from 0 to reste - 1,
     // leaves both parts of r as they are, where `puissance` is p_i, the
     // power of the first of them, or any earlier power, as the evaluation
@@ -243,6 +255,23 @@ inline bool arret_evaluation::vaut_la_peine(complexe z, complexe puissance, comp
     auto plus_grande = [](complexe x) { return std::max(std::fabs(x.reel()), std::fabs(x.img())); };
     int const e_c = plus_grande(c_ici) == 0.0 ? 0 : std::min(exposant(plus_grande(c_ici)), 0);
     return exposant(plus_grande(puissance)) + facteurs * exposant(plus_grande(z)) + e_c - 2 < -990;
+}
+
+inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, complexe puissance,
+                                                   complexe const* c, int reste)
+{
+    using namespace arret;
+    if (reste > queue_courte || !(std::fabs(z.reel()) + std::fabs(z.img()) <= 0.25))
+        return false;
+    parties_lues l;
+    l.lit(reinterpret_cast<double const*>(c), 0, 2 * static_cast<std::ptrdiff_t>(reste));
+    puissances const p = bornes(z, puissance, 4.0 * eta);
+    if (l.non_finie || !p.finie)
+        return false;
+    // decide(), with no part taken for a signed zero kept by step 5: a
+    // zero part of r is left to the full ask.
+    double const t = borne_des_termes(l.c_max, p.borne);
+    return manque(r.reel(), t, false) == 0 && manque(r.img(), t, false) == 0;
 }
 
 inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe const* c,

@@ -34,10 +34,12 @@ struct bilan_parcours {
 };
 bilan_parcours parcours_complet(complexe const* c, int n);
 
-// The same pass, one part at a time, over the parts x[debut] to x[fin - 1]
-// of an array of parts, real and imaginary alternating: the vector pass's
-// last parts, and a short tail, whose vector pass would cost more than
-// its parts.
+// The same pass, one coefficient at a time, over the parts x[debut] to
+// x[fin - 1] of an array of parts, real and imaginary alternating, debut and
+// fin even: the vector pass's last parts, and a short tail, whose vector
+// pass would cost more than its parts. The largest part is found from the
+// bits: of magnitudes, the larger has the larger bits, and NaN's are above
+// infinity's, so that one maximum says both how large and whether finite.
 struct parties_lues {
     double c_max = 0.0;
     bool non_finie = false;
@@ -45,14 +47,24 @@ struct parties_lues {
 
     void lit(double const* x, std::ptrdiff_t debut, std::ptrdiff_t fin)
     {
-        for (std::ptrdiff_t p = debut; p < fin; ++p) {
-            double const a = std::fabs(x[p]);
-            non_finie = non_finie || !fini(a);
-            c_max = std::max(c_max, a);
-            std::uint64_t b;
-            std::memcpy(&b, &a, sizeof b);
-            ou[p & 1] |= b;
+        constexpr std::uint64_t sans_signe = 0x7fffffffffffffffu;
+        std::uint64_t plus_grand = 0, ou_reels = 0, ou_img = 0;
+        for (std::ptrdiff_t p = debut; p < fin; p += 2) {
+            std::uint64_t re, im;
+            std::memcpy(&re, &x[p], sizeof re);
+            std::memcpy(&im, &x[p + 1], sizeof im);
+            re &= sans_signe;
+            im &= sans_signe;
+            ou_reels |= re;
+            ou_img |= im;
+            plus_grand = std::max(plus_grand, std::max(re, im));
         }
+        ou[0] |= ou_reels;
+        ou[1] |= ou_img;
+        double grand;
+        std::memcpy(&grand, &plus_grand, sizeof grand);
+        non_finie = non_finie || !fini(grand);
+        c_max = std::max(c_max, grand);
     }
     bilan_parcours bilan(bool non_finie_aussi) const
     {

@@ -112,6 +112,8 @@ MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, 
     if (!arret_evaluation::vaut_la_peine(z, s.puissance(), c[i], n - i + 1, n - i,
                                          arret_evaluation::cout_un_point))
         return ajoute_termes(c, i, n, z, s, 0.0).s.somme();
+    if (arret_evaluation::negligeable_d_emblee(z, s.somme(), s.puissance(), c + i, n - i + 1))
+        return s.somme();
     arret_evaluation arret(z);
     while (!arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1)) {
         etape const e = ajoute_termes(c, i, n, z, s, arret.seuil());
