@@ -110,28 +110,35 @@ constexpr int vecteurs_par_passe()
 // in every other case. B is raised, if need be, to where 2C·B is normal, so
 // that no product is tiny (step 7): a larger B bounds the powers no less.
 // The sums are those of the terms before the next one, the powers the last
-// ones added, which bound the powers to come as well (step 2).
-template <class D, class Chaque>
-bool tous_negligeables(D d, Chaque& chaque, bilan_parcours const& q, int combien)
+// ones added, which bound the powers to come as well (step 2). Both are read
+// as the pass stored them, kv lanes of each: handed the pass's own vectors,
+// through `chaque`, clang++ kept them in memory through all of the pass's
+// terms (1024 points at degree 512 on the unit circle took 193 µs, 75
+// without; measured by the points_bibliotheque rows).
+template <class D>
+bool tous_negligeables(D d, complexe const* z, double const* p_r, double const* p_i,
+                       double const* r_r, double const* r_i, int kv, bilan_parcours const& q,
+                       int combien)
 {
     using V = hn::Vec<D>;
     hn::RebindToUnsigned<D> const du;
     if (q.non_finie || !(q.c_max <= 0x1p1000))
         return false;
+    for (int k = 0; k < combien; ++k)
+        if (!(std::fabs(z[k].reel()) + std::fabs(z[k].img()) <= 0.25))
+            return false;
     double const deux_c = 2.0 * q.c_max;
     double const beta = arret::deux_puissance(std::max(-1021 - arret::exposant(deux_c), -1022));
     V const c2 = hn::Set(d, deux_c), b_min = hn::Set(d, std::max(beta, 4.0 * arret::eta));
-    V const deux = hn::Set(d, 2.0), quart = hn::Set(d, 0.25);
+    V const deux = hn::Set(d, 2.0);
     V const marge = hn::Set(d, 1.0 + 0x1p-40), quatre_eta = hn::Set(d, 4.0 * arret::eta);
     V const plus_petite = hn::Set(d, 0x1p-968), infini = hn::Set(d, HUGE_VAL);
     auto const exposants = hn::Set(du, 0x7ff0000000000000ULL);
     auto const decalage = hn::Set(du, std::uint64_t{54} << 52);
     int const nv = static_cast<int>(hn::Lanes(d));
-    bool tous = true;
-    chaque([&](V zr, V zi, V p_r, V p_i, V rr, V ri, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
-        if (!tous)
-            return;
-        V const b = hn::Max(hn::Mul(deux, hn::Max(hn::Abs(p_r), hn::Abs(p_i))), b_min);
+    for (int o = 0; o < kv; o += nv) {
+        V const p_max = hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o)));
+        V const b = hn::Max(hn::Mul(deux, p_max), b_min);
         V const t = hn::Add(hn::Mul(hn::Mul(c2, b), marge), quatre_eta);
         // |R| in [2^-968, inf): a biased exponent of 55 or more, its quarter
         // ulp 2^(e - 54) built from its bits.
@@ -141,21 +148,22 @@ bool tous_negligeables(D d, Chaque& chaque, bilan_parcours const& q, int combien
                 hn::BitCast(d, hn::Sub(hn::And(hn::BitCast(du, a), exposants), decalage));
             return hn::And(hn::And(hn::Ge(a, plus_petite), hn::Lt(a, infini)), hn::Lt(t, q_ulp));
         };
-        auto ok = hn::And(hn::Le(hn::Add(hn::Abs(zr), hn::Abs(zi)), quart),
-                          hn::And(garde(rr), garde(ri)));
-        ok = hn::Or(ok, hn::Not(hn::FirstN(
-                            d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))))));
-        tous = hn::AllTrue(d, ok);
-    });
-    return tous;
+        auto const ok = hn::Or(hn::And(garde(hn::Load(d, r_r + o)), garde(hn::Load(d, r_i + o))),
+                               hn::Not(hn::FirstN(d, static_cast<std::size_t>(
+                                                         std::max(0, std::min(combien - o, nv))))));
+        if (!hn::AllTrue(d, ok))
+            return false;
+    }
+    return true;
 }
 
 // Whether a lane of the pass may still ask: arret_evaluation::vaut_la_peine
 // for the whole pass, from its smallest power and its point of smallest
 // larger part, m (a lane's own ask would cost more than these few
-// comparisons save).
-template <class D, class Chaque>
-bool demandes_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, int combien)
+// comparisons save). The powers are read as tous_negligeables reads them.
+template <class D>
+bool demandes_utiles(D d, double const* p_r, double const* p_i, int kv, complexe c_ici, int reste,
+                     double m, int combien)
 {
     using V = hn::Vec<D>;
     if (reste >= arret_evaluation::cout_une_voie)
@@ -163,12 +171,12 @@ bool demandes_utiles(D d, Chaque& chaque, complexe c_ici, int reste, double m, i
     int const nv = static_cast<int>(hn::Lanes(d));
     V const infini = hn::Set(d, HUGE_VAL);
     V p_min = infini;
-    chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
+    for (int o = 0; o < kv; o += nv) {
         auto const reelles =
             hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
-        p_min =
-            hn::Min(p_min, hn::IfThenElse(reelles, hn::Max(hn::Abs(p_r), hn::Abs(p_i)), infini));
-    });
+        V const p_max = hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o)));
+        p_min = hn::Min(p_min, hn::IfThenElse(reelles, p_max, infini));
+    }
     double const p = hn::GetLane(hn::MinOfLanes(d, p_min));
     return !(p < HUGE_VAL) ||
            arret_evaluation::vaut_la_peine(complexe(m, 0.0), complexe(p, 0.0), c_ici, reste, reste,
@@ -284,17 +292,18 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 });
                 if (!sous)
                     continue;
-                if (arretees == 0 && tous_negligeables(d, chaque, queue.lit(), combien))
-                    break; // every lane's sum is its value
-                if (!demandes_utiles(d, chaque, c[i], n - i + 1, m_plus_petit, combien)) {
-                    termes(i, n); // no lane asks again
-                    break;
-                }
                 range_sommes();
                 chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
                     hn::Store(p_r, d, pr + o);
                     hn::Store(p_i, d, pi + o);
                 });
+                if (arretees == 0 &&
+                    tous_negligeables(d, z, pr, pi, tr, ti, K * nv, queue.lit(), combien))
+                    break; // every lane's sum is its value
+                if (!demandes_utiles(d, pr, pi, K * nv, c[i], n - i + 1, m_plus_petit, combien)) {
+                    termes(i, n); // no lane asks again
+                    break;
+                }
                 int const avant = arretees;
                 for (int k = 0; k < combien; ++k) {
                     if (!(std::max(std::fabs(pr[k]), std::fabs(pi[k])) < seuils[k]))
