@@ -88,7 +88,7 @@
 // products could come within 32 bits of the subnormal range.
 // rho is computed at the first ask, and on or outside the unit circle,
 // where the powers never fall below the first threshold, there is none. A
-// short tail is read part by part at the first ask; a long one once, in one
+// short tail is read a coefficient at a time at the first ask; a long one once, in one
 // vector pass (parcours_complet), when the current coefficient suggests that
 // a stop is near; a tail whose later coefficients are larger only postpones
 // the stop.

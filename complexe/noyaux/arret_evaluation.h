@@ -9,9 +9,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/complexe/noyaux/bits.h>
 #include <mathvaleurs/complexe/noyaux/parcours.h>
 #include <mathvaleurs/export.h>
 
@@ -20,25 +20,11 @@ namespace mathvaleurs_detail {
 // The stop's steps (arret_evaluation.cpp, which has the proof they follow).
 namespace arret {
 
-// The longest tail read part by part, in coefficients.
+// The longest tail read a coefficient at a time, without vectors.
 constexpr int queue_courte = 32;
 
 constexpr std::uint64_t sans_signe = 0x7fffffffffffffffULL;
 constexpr double eta = 0x1p-1074;
-
-inline std::uint64_t bits_de(double x)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return b;
-}
-
-inline double de_bits(std::uint64_t b)
-{
-    double x;
-    std::memcpy(&x, &b, sizeof x);
-    return x;
-}
 
 // floor(log2 |x|) for a finite nonzero x, -1075 for a zero: from the bits,
 // with no floating-point operation to raise a flag.
@@ -110,6 +96,39 @@ inline puissances bornes(complexe z, complexe puissance, double a_etoile)
             p_max == 0.0, z.img() == 0.0 && puissance.img() == 0.0};
 }
 
+// A short tail, of at most queue_courte coefficients, read a coefficient at
+// a time: its vector pass, and a first guess from the current coefficient,
+// would cost more than its parts.
+inline bilan_parcours lit_queue_courte(complexe const* c, int reste)
+{
+    parties_lues l;
+    l.lit(reinterpret_cast<double const*>(c), 0, 2 * static_cast<std::ptrdiff_t>(reste));
+    return l.bilan(false);
+}
+
+// How far each part of r is from being kept, as manque() says, once the
+// tail's pass q and the power are known: the stop's whole test (steps 3 to
+// 6). Both -1 where the tail or the power is not finite.
+struct ecarts {
+    int reel;
+    int img;
+    double p_max; // the power's larger part
+};
+
+inline ecarts ecarts_de(complexe z, complexe r, complexe puissance, double a_etoile,
+                        bilan_parcours const& q)
+{
+    puissances const p = bornes(z, puissance, a_etoile);
+    if (q.non_finie || !p.finie)
+        return {-1, -1, p.p_max};
+    double const t = borne_des_termes(q.c_max, p.borne);
+    // Step 5: at a real point with a real power, a term's real part is
+    // c.re·p.re - c.im·p.im, a signed zero when every c.re is; its imaginary
+    // part c.im·p.re + c.re·p.im, when every c.im is.
+    return {manque(r.reel(), t, p.nulle || (p.reelles && q.reels_nuls)),
+            manque(r.img(), t, p.nulle || (p.reelles && q.img_nuls)), p.p_max};
+}
+
 } // namespace arret
 
 // Decides, during the evaluation of a polynomial at z, when the terms still to
@@ -158,12 +177,11 @@ class arret_evaluation {
     static bool vaut_la_peine(complexe z, complexe puissance, complexe c_ici, int reste,
                               int facteurs, int cout_demande);
 
-    // The same as the first reste_negligeable() below, at its first ask,
-    // where it is answered at once: a short tail, at a z whose parts'
-    // magnitudes add up to at most a quarter, where rho < 1 and a* = 4 eta
-    // (prepare), and both parts of r kept by the bound. True only where
-    // the first ask would stop; false leaves the answer to it. No object is
-    // made, no rho computed and no threshold kept (p(z) at degree 4 and
+    // The first ask of the first reste_negligeable() below, answered at
+    // once where it can be: a short tail, at a z whose parts' magnitudes
+    // add up to at most a quarter, where rho < 1 and a* = 4 eta (prepare).
+    // True exactly where that ask would stop; false leaves the answer to
+    // it. No object is made, no rho computed and no threshold kept (p(z) at degree 4 and
     // |z| = 1e-300 ran 517 instructions through the object, 321 without,
     // counted by callgrind; 9.2 ns against Horner's 4.8 on Zen 5, measured
     // by the plan_pz rows).
@@ -263,15 +281,10 @@ inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, compl
     using namespace arret;
     if (reste > queue_courte || !(std::fabs(z.reel()) + std::fabs(z.img()) <= 0.25))
         return false;
-    parties_lues l;
-    l.lit(reinterpret_cast<double const*>(c), 0, 2 * static_cast<std::ptrdiff_t>(reste));
-    puissances const p = bornes(z, puissance, 4.0 * eta);
-    if (l.non_finie || !p.finie)
-        return false;
-    // decide(), with no part taken for a signed zero kept by step 5: a
-    // zero part of r is left to the full ask.
-    double const t = borne_des_termes(l.c_max, p.borne);
-    return manque(r.reel(), t, false) == 0 && manque(r.img(), t, false) == 0;
+    // decide()'s test on the pass the first ask makes, with the a* that
+    // prepare() sets at such a z.
+    ecarts const e = ecarts_de(z, r, puissance, 4.0 * eta, lit_queue_courte(c, reste));
+    return e.reel == 0 && e.img == 0;
 }
 
 inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe const* c,
@@ -283,11 +296,7 @@ inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, 
         return false;
     }
     if (!parcouru_ && reste <= queue_courte) {
-        // A short tail read part by part: its vector pass, and a first guess
-        // from the current coefficient, would cost more than its parts.
-        parties_lues l;
-        l.lit(reinterpret_cast<double const*>(c), 0, 2 * static_cast<std::ptrdiff_t>(reste));
-        queue_ = l.bilan(false);
+        queue_ = lit_queue_courte(c, reste);
         parcouru_ = true;
     }
     if (!parcouru_) {
@@ -320,27 +329,17 @@ inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, 
 inline bool arret_evaluation::decide(complexe r, complexe puissance, bilan_parcours const& q)
 {
     using namespace arret;
-    puissances const p = bornes(z_, puissance, a_etoile_);
-    if (q.non_finie || !p.finie) {
-        actif_ = !q.non_finie; // step 6
-        seuil_ = 0.0;
-        return false;
-    }
-    double const t = borne_des_termes(q.c_max, p.borne);
-    // Step 5: at a real point with a real power, a term's real part is
-    // c.re·p.re - c.im·p.im, a signed zero when every c.re is; its imaginary
-    // part c.im·p.re + c.re·p.im, when every c.im is.
-    int const m_reel = manque(r.reel(), t, p.nulle || (p.reelles && q.reels_nuls));
-    int const m_img = manque(r.img(), t, p.nulle || (p.reelles && q.img_nuls));
-    if (m_reel == 0 && m_img == 0)
+    ecarts const e = ecarts_de(z_, r, puissance, a_etoile_, q);
+    if (e.reel == 0 && e.img == 0)
         return true;
-    if (m_reel < 0 || m_img < 0) {
+    if (e.reel < 0 || e.img < 0) {
+        actif_ = !q.non_finie; // step 6: a non-finite coefficient stays in the tail
         seuil_ = 0.0;
         return false;
     }
     // The next ask once p's larger part has fallen by that many bits, and
     // at least 2.
-    seuil_ = deux_puissance(std::max(exposant(p.p_max) - std::max({m_reel, m_img, 2}), -1074));
+    seuil_ = deux_puissance(std::max(exposant(e.p_max) - std::max({e.reel, e.img, 2}), -1074));
     return false;
 }
 

@@ -36,7 +36,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include <hwy/highway.h>
 
@@ -107,9 +106,7 @@ bilan_parcours parcours_parties(complexe const* c, int n)
             HWY_ALIGN double lanes[hn::MaxLanes(d)];
             hn::Store(hn::Or(ou0, ou1), d, lanes);
             for (std::ptrdiff_t k = 0; k < v; ++k) {
-                std::uint64_t b;
-                std::memcpy(&b, &lanes[k], sizeof b);
-                l.ou[k & 1] |= b;
+                l.ou[k & 1] |= bits_de(lanes[k]);
             }
         }
     }

@@ -8,22 +8,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include <mathvaleurs/complexe/complexe.h>
+#include <mathvaleurs/complexe/noyaux/bits.h>
 
 namespace mathvaleurs_detail {
-
-// Whether x is finite, read from its bits: its exponent bits are not all
-// set. Bits, because no floating-point flag of the caller's unit lets the
-// compiler fold them, where std::isfinite(x), or x - x being +0, was folded
-// to true by clang++ under -fno-honor-nans (sans_nan_test.cpp guards it).
-inline bool fini(double x)
-{
-    std::uint64_t b;
-    std::memcpy(&b, &x, sizeof b);
-    return (b & 0x7ff0000000000000u) != 0x7ff0000000000000u;
-}
 
 // What one pass over the parts of c[0] to c[n - 1] finds.
 struct bilan_parcours {
@@ -50,19 +39,15 @@ struct parties_lues {
         constexpr std::uint64_t sans_signe = 0x7fffffffffffffffu;
         std::uint64_t plus_grand = 0, ou_reels = 0, ou_img = 0;
         for (std::ptrdiff_t p = debut; p < fin; p += 2) {
-            std::uint64_t re, im;
-            std::memcpy(&re, &x[p], sizeof re);
-            std::memcpy(&im, &x[p + 1], sizeof im);
-            re &= sans_signe;
-            im &= sans_signe;
+            std::uint64_t const re = bits_de(x[p]) & sans_signe;
+            std::uint64_t const im = bits_de(x[p + 1]) & sans_signe;
             ou_reels |= re;
             ou_img |= im;
             plus_grand = std::max(plus_grand, std::max(re, im));
         }
         ou[0] |= ou_reels;
         ou[1] |= ou_img;
-        double grand;
-        std::memcpy(&grand, &plus_grand, sizeof grand);
+        double const grand = de_bits(plus_grand);
         non_finie = non_finie || !fini(grand);
         c_max = std::max(c_max, grand);
     }
