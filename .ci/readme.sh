@@ -16,8 +16,9 @@
 # A block after an HTML comment that starts "<!-- readme.sh: not run" is
 # left alone (the comment says why); a block of any other kind, or a
 # command in an indented block, which this would not see, fails. The
-# prefixes /opt/... become folders of the scratch area, and "<your flags>"
-# is -O2. The packages' table is checked against the .deb files cpack made.
+# blocks run as the README writes them, nothing substituted: their installs
+# go into the copy's own install/ folder. The packages' table is checked
+# against the .deb files cpack made.
 # Cost: measured at 76 s on 2 cores (taskset -c 2,3, two build jobs, AMD Zen
 # 5), 50 s of them the set-up's programs and test suite, which .ci/run no
 # longer runs on their own; each block prints its own seconds.
@@ -64,9 +65,6 @@ git -C "$copie" init -q
 git -C "$copie" add -A
 git -C "$copie" -c user.name=readme -c user.email=readme@localhost commit -qm copie
 
-# The README as it reads with the scratch area's prefixes.
-adapte() { sed -e "s|/opt/|$travail/opt/|g" -e 's|<your flags>|-O2|g' "$1"; }
-
 programmes=$(grep -c ' cpp ' "$travail/blocs/liste.txt" || true)
 [ "$programmes" = 1 ] || echoue "README.md holds $programmes C++ programs; this runs one, as app.cpp"
 precedent=""
@@ -82,7 +80,7 @@ while read -r -u 3 n sorte ligne saute; do
     case $sorte in
         sh)
             sed 's/^/    /' "$bloc"
-            if ! (cd "$copie" && bash -euo pipefail <(adapte "$bloc")) >"$bloc.sortie" 2>"$bloc.erreurs"; then
+            if ! (cd "$copie" && bash -euo pipefail "$bloc") >"$bloc.sortie" 2>"$bloc.erreurs"; then
                 tail -n 40 "$bloc.sortie" "$bloc.erreurs"
                 echoue "README.md:$ligne fails as written"
             fi
@@ -104,10 +102,10 @@ while read -r -u 3 n sorte ligne saute; do
         cmake)
             projet="$travail/projet-$n"
             mkdir "$projet"
-            adapte "$bloc" >"$projet/CMakeLists.txt"
+            cp "$bloc" "$projet/CMakeLists.txt"
             cp "$copie/app.cpp" "$projet/"
             cp "$copie"/mathvaleurs-*.tar.gz "$projet/" 2>/dev/null || true
-            cmake -S "$projet" -B "$projet/build" -DCMAKE_PREFIX_PATH="$travail/opt/mathvaleurs" \
+            cmake -S "$projet" -B "$projet/build" -DCMAKE_PREFIX_PATH="$copie/install/mathvaleurs" \
                 >"$projet/configure.log" 2>&1 || { cat "$projet/configure.log"; echoue "README.md:$ligne does not configure"; }
             if grep -q "^CMake [A-Za-z ]*Warning" "$projet/configure.log"; then
                 cat "$projet/configure.log"
