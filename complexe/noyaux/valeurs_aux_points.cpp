@@ -105,9 +105,11 @@ constexpr int vecteurs_par_passe()
 // in vectors, in its commonest case: each point within a + b <= 1/4 of 0
 // (its parts' magnitudes), where rho needs no square root and a* is 4 eta
 // (prepare), every part of every sum normal and kept by T against its
-// quarter ulp (steps 3 and 4 of arret_evaluation.cpp), a finite tail. True
-// only when every real lane passes; otherwise the lanes ask one by one, as
-// in every other case. B is raised, if need be, to where 2C·B is normal, so
+// quarter ulp (steps 3 and 4 of arret_evaluation.cpp), a finite tail: 0
+// when every real lane passes. Where each lane is in that case but T is not
+// yet low enough in some, the bits by which T must still fall, as manque()
+// says for one lane; otherwise -1, and the lanes ask one by one, as in
+// every other case. B is raised, if need be, to where 2C·B is normal, so
 // that no product is tiny (step 7): a larger B bounds the powers no less.
 // The sums are those of the terms before the next one, the powers the last
 // ones added, which bound the powers to come as well (step 2). Both are read
@@ -116,17 +118,13 @@ constexpr int vecteurs_par_passe()
 // terms (1024 points at degree 512 on the unit circle took 193 µs, 75
 // without; measured by the points_bibliotheque rows).
 template <class D>
-bool tous_negligeables(D d, complexe const* z, double const* p_r, double const* p_i,
-                       double const* r_r, double const* r_i, int kv, bilan_parcours const& q,
-                       int combien)
+int manque_des_voies(D d, bool pres, double const* p_r, double const* p_i, double const* r_r,
+                     double const* r_i, int kv, bilan_parcours const& q, int combien)
 {
     using V = hn::Vec<D>;
     hn::RebindToUnsigned<D> const du;
-    if (q.non_finie || !(q.c_max <= 0x1p1000))
-        return false;
-    for (int k = 0; k < combien; ++k)
-        if (!(std::fabs(z[k].reel()) + std::fabs(z[k].img()) <= 0.25))
-            return false;
+    if (!pres || q.non_finie || !(q.c_max <= 0x1p1000))
+        return -1;
     double const deux_c = 2.0 * q.c_max;
     double const beta = arret::deux_puissance(std::max(-1021 - arret::exposant(deux_c), -1022));
     V const c2 = hn::Set(d, deux_c), b_min = hn::Set(d, std::max(beta, 4.0 * arret::eta));
@@ -135,39 +133,45 @@ bool tous_negligeables(D d, complexe const* z, double const* p_r, double const* 
     V const plus_petite = hn::Set(d, 0x1p-968), infini = hn::Set(d, HUGE_VAL);
     auto const exposants = hn::Set(du, 0x7ff0000000000000ULL);
     auto const decalage = hn::Set(du, std::uint64_t{54} << 52);
+    auto const un = hn::Set(du, std::uint64_t{1});
+    auto manque = hn::Zero(du);
     int const nv = static_cast<int>(hn::Lanes(d));
     for (int o = 0; o < kv; o += nv) {
+        auto const reelles =
+            hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
         V const p_max = hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o)));
         V const b = hn::Max(hn::Mul(deux, p_max), b_min);
         V const t = hn::Add(hn::Mul(hn::Mul(c2, b), marge), quatre_eta);
         // |R| in [2^-968, inf): a biased exponent of 55 or more, its quarter
-        // ulp 2^(e - 54) built from its bits.
-        auto garde = [&](V r) MATHVALEURS_LAMBDA_EN_LIGNE {
-            V const a = hn::Abs(r);
-            V const q_ulp =
-                hn::BitCast(d, hn::Sub(hn::And(hn::BitCast(du, a), exposants), decalage));
-            return hn::And(hn::And(hn::Ge(a, plus_petite), hn::Lt(a, infini)), hn::Lt(t, q_ulp));
+        // ulp 2^(e - 54) built from its bits; the smaller of the two parts'
+        // is the one T must pass below.
+        V const a_r = hn::Abs(hn::Load(d, r_r + o)), a_i = hn::Abs(hn::Load(d, r_i + o));
+        auto normale = [&](V a) MATHVALEURS_LAMBDA_EN_LIGNE {
+            return hn::And(hn::Ge(a, plus_petite), hn::Lt(a, infini));
         };
-        auto const ok = hn::Or(hn::And(garde(hn::Load(d, r_r + o)), garde(hn::Load(d, r_i + o))),
-                               hn::Not(hn::FirstN(d, static_cast<std::size_t>(
-                                                         std::max(0, std::min(combien - o, nv))))));
-        if (!hn::AllTrue(d, ok))
-            return false;
+        if (!hn::AllTrue(d, hn::Or(hn::And(normale(a_r), normale(a_i)), hn::Not(reelles))))
+            return -1;
+        auto quart_ulp = [&](V a) MATHVALEURS_LAMBDA_EN_LIGNE {
+            return hn::BitCast(d, hn::Sub(hn::And(hn::BitCast(du, a), exposants), decalage));
+        };
+        V const q_ulp = hn::Min(quart_ulp(a_r), quart_ulp(a_i));
+        // Where T is not below it, the bits by which T must fall, as manque()
+        // counts them: both are normal, their exponents read from their bits.
+        auto const court = hn::RebindMask(du, hn::And(reelles, hn::Ge(t, q_ulp)));
+        auto const ecart = hn::Add(hn::Sub(hn::ShiftRight<52>(hn::BitCast(du, t)),
+                                           hn::ShiftRight<52>(hn::BitCast(du, q_ulp))),
+                                   un);
+        manque = hn::Max(manque, hn::IfThenElseZero(court, ecart));
     }
-    return true;
+    return static_cast<int>(hn::GetLane(hn::MaxOfLanes(du, manque)));
 }
 
-// Whether a lane of the pass may still ask: arret_evaluation::vaut_la_peine
-// for the whole pass, from its smallest power and its point of smallest
-// larger part, m (a lane's own ask would cost more than these few
-// comparisons save). The powers are read as tous_negligeables reads them.
+// The smallest larger part of a power over the real lanes, read as
+// manque_des_voies reads them; infinity where one is not finite.
 template <class D>
-bool demandes_utiles(D d, double const* p_r, double const* p_i, int kv, complexe c_ici, int reste,
-                     double m, int combien)
+double plus_petite_puissance(D d, double const* p_r, double const* p_i, int kv, int combien)
 {
     using V = hn::Vec<D>;
-    if (reste >= arret_evaluation::cout_une_voie)
-        return true;
     int const nv = static_cast<int>(hn::Lanes(d));
     V const infini = hn::Set(d, HUGE_VAL);
     V p_min = infini;
@@ -177,10 +181,18 @@ bool demandes_utiles(D d, double const* p_r, double const* p_i, int kv, complexe
         V const p_max = hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o)));
         p_min = hn::Min(p_min, hn::IfThenElse(reelles, p_max, infini));
     }
-    double const p = hn::GetLane(hn::MinOfLanes(d, p_min));
-    return !(p < HUGE_VAL) ||
-           arret_evaluation::vaut_la_peine(complexe(m, 0.0), complexe(p, 0.0), c_ici, reste, reste,
-                                           arret_evaluation::cout_une_voie);
+    return hn::GetLane(hn::MinOfLanes(d, p_min));
+}
+
+// Whether a lane of the pass may still ask: arret_evaluation::vaut_la_peine
+// for the whole pass, from its smallest power p_min and its point of
+// smallest larger part, m (a lane's own ask would cost more than these few
+// comparisons save).
+inline bool demandes_utiles(double p_min, complexe c_ici, int reste, double m)
+{
+    return reste >= arret_evaluation::cout_une_voie || !(p_min < HUGE_VAL) ||
+           arret_evaluation::vaut_la_peine(complexe(m, 0.0), complexe(p_min, 0.0), c_ici, reste,
+                                           reste, arret_evaluation::cout_une_voie);
 }
 
 // One pass: K vectors of points, KV of them; `combien` (at most KV) are real,
@@ -260,9 +272,14 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
         // the fastest fall of a power, at most -e bits a term below 2^e.
         V const un = hn::Set(d, 1.0);
         V m_min = un;
+        // Whether every point is within a + b <= 1/4 of 0, its parts'
+        // magnitudes: manque_des_voies's case (the lanes beyond combien are 0).
+        V const quart = hn::Set(d, 0.25);
+        bool pres = true;
         chaque([&](V zr, V zi, V&, V&, V&, V&, int) MATHVALEURS_LAMBDA_EN_LIGNE {
             V const m = hn::Max(hn::Abs(zr), hn::Abs(zi));
             m_min = hn::Min(m_min, hn::IfThenElse(hn::And(hn::Lt(m, un), hn::Gt(m, zero)), m, un));
+            pres = pres && hn::AllTrue(d, hn::Le(hn::Add(hn::Abs(zr), hn::Abs(zi)), quart));
         });
         double const m_plus_petit = hn::GetLane(hn::MinOfLanes(d, m_min));
         if (!(m_plus_petit < 1.0)) {
@@ -279,7 +296,40 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 porte[k] = 1.0;
             }
             int demandent = combien; // the lanes whose threshold is not 0
-            for (int i = 1;;) {      // i: the next term
+            // Every lane's next threshold, where T must still fall `manque`
+            // bits in some lane: once its power's larger part has fallen by
+            // that many, and at least 2, as one lane's ask sets it
+            // (arret_evaluation::decide), in place of an ask in each lane (1024
+            // points at degree 32 and |z| = 1e-20 took 16.3 µs with the asks, 4.1
+            // without; measured by the plan_points rows). Only where the powers, and
+            // their products with coefficients of c_ici's scale, stay 32 bits
+            // above the subnormal range until the next one: a power below a
+            // threshold falls by at most a batch of terms before it is seen,
+            // 64 bits, or one term's, m_plus_petit, where that is more.
+            auto seuils_des_voies = [&](int manque, double p_min, complexe c_ici, double m) {
+                double const c_max = std::max(std::fabs(c_ici.reel()), std::fabs(c_ici.img()));
+                int const e_c = c_max == 0.0 ? 0 : std::min(arret::exposant(c_max), 0);
+                int const chute = std::max(manque, 2);
+                if (!(p_min < HUGE_VAL) ||
+                    arret::exposant(p_min) - chute - std::max(64, -arret::exposant(m)) + e_c - 2 <
+                        -990)
+                    return false;
+                // 2^(e - chute) for each power's larger part 2^e: normal, by
+                // the test above, and so built by lowering its exponent bits.
+                hn::RebindToUnsigned<D> const du;
+                auto const exposants = hn::Set(du, 0x7ff0000000000000ULL);
+                auto const baisse = hn::Set(du, static_cast<std::uint64_t>(chute) << 52);
+                for (int o = 0; o < K * nv; o += nv) {
+                    V const p_max =
+                        hn::Max(hn::Abs(hn::Load(d, pr + o)), hn::Abs(hn::Load(d, pi + o)));
+                    V const s =
+                        hn::BitCast(d, hn::Sub(hn::And(hn::BitCast(du, p_max), exposants), baisse));
+                    V const avant = hn::Load(d, seuils + o); // 0: the lane asks no more
+                    hn::Store(hn::IfThenZeroElse(hn::Eq(avant, zero), s), d, seuils + o);
+                }
+                return true;
+            };
+            for (int i = 1;;) { // i: the next term
                 int const fin = n - i < pas ? n : i + pas - 1;
                 termes(i, fin);
                 if (fin == n)
@@ -297,13 +347,28 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     hn::Store(p_r, d, pr + o);
                     hn::Store(p_i, d, pi + o);
                 });
-                if (arretees == 0 &&
-                    tous_negligeables(d, z, pr, pi, tr, ti, K * nv, queue.lit(), combien))
+                // The all-lanes test costs about as much as cout_toutes_voies
+                // terms of the pass (measured by the plan_points rows on Zen 5):
+                // made only where more are left, or where their products could
+                // come near the subnormal range.
+                constexpr int cout_toutes_voies = 4;
+                double const p_min = plus_petite_puissance(d, pr, pi, K * nv, combien);
+                int const reste = n - i + 1;
+                bool const tester = arretees == 0 && p_min < HUGE_VAL &&
+                                    arret_evaluation::vaut_la_peine(
+                                        complexe(m_plus_petit, 0.0), complexe(p_min, 0.0), c[i],
+                                        reste, reste, cout_toutes_voies);
+                int const manque =
+                    tester ? manque_des_voies(d, pres, pr, pi, tr, ti, K * nv, queue.lit(), combien)
+                           : -1;
+                if (manque == 0)
                     break; // every lane's sum is its value
-                if (!demandes_utiles(d, pr, pi, K * nv, c[i], n - i + 1, m_plus_petit, combien)) {
+                if (!demandes_utiles(p_min, c[i], reste, m_plus_petit)) {
                     termes(i, n); // no lane asks again
                     break;
                 }
+                if (manque > 0 && seuils_des_voies(manque, p_min, c[i], m_plus_petit))
+                    continue;
                 int const avant = arretees;
                 for (int k = 0; k < combien; ++k) {
                     if (!(std::max(std::fabs(pr[k]), std::fabs(pi[k])) < seuils[k]))
