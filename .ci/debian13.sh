@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Debian 13 (g++ 14, clang 19, Highway 1.2, oneTBB 2022) in a chroot, from a
-# copy of this checkout: the set-up's two commands, then the shipped check
-# through the installed package built with g++ and clang++ at -O2 and at
-# -O3 -march=native (.ci/matrice.sh's cells). The system is made once by
+# copy of this checkout: .ci/chroot_debian.sh, the set-up's two commands,
+# then the shipped check through the installed package built with g++ and
+# clang++ at -O2 and at -O3 -march=native (.ci/matrice.sh's cells). The system is made once by
 # debootstrap from the mirror this machine's apt reads, kept in the user's
 # cache folder and reused; what the scripts install into it stays there, so
 # that a second run needs no network. Given a command, the step runs that in
@@ -79,11 +79,7 @@ mount --bind /dev "$racine/dev"
 if (($#)); then
     commande=$(printf '%q ' "$@")
 else
-    commande='echo "### the programs" && bash .ci/programs.sh &&
-        echo "### the test suite" && bash .ci/test.sh &&
-        echo "### the shipped check through the installed package" &&
-        bash .ci/matrice.sh g++ clang++ -- -O2 "-O3 -march=native" &&
-        g++ --version | head -1 && clang++ --version | head -1'
+    commande='bash .ci/chroot_debian.sh'
 fi
 # In a session of its own, so that a signal to the step ends all it started
 # before the mounts come off.

@@ -2,9 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Debian testing, the newest toolchains users of rolling distributions have,
 # in a chroot made and kept as Debian 13's is (.ci/debian13.sh, given the
-# release): the set-up's two commands, the shipped check through the
-# installed package under its default g++ and clang++ at .ci/matrice.sh's short
-# cells and at -O2 -march=x86-64-v4, then at -O2 under each other compiler
+# release): what runs in Debian 13's (.ci/chroot_debian.sh), with the cells
+# at -O2 -march=x86-64-v4 too, then at -O2 under each other compiler
 # the release ships (.ci/compilateurs.sh asks its archive), the API reference
 # with no warning of any kind, and the installed package from a separate
 # project.
@@ -23,14 +22,7 @@ if [ "${1:-}" != --dans-le-chroot ]; then
     exit
 fi
 
-echo "### the programs"
-bash .ci/programs.sh >/tmp/programs.log 2>&1 || { tail -40 /tmp/programs.log; exit 1; }
-echo "    $(grep -c '^== ' /tmp/programs.log) programs ran"
-echo "### the test suite"
-bash .ci/test.sh >/tmp/test.log 2>&1 || { grep -vE ' Passed |^ *Start ' /tmp/test.log | tail -80; exit 1; }
-grep "tests passed" /tmp/test.log | sed 's/^/    /'
-echo "### the shipped check through the installed package"
-bash .ci/matrice.sh g++ clang++ -- -O2 "-O3 -march=native" "-O2 -march=x86-64-v4"
+bash .ci/chroot_debian.sh "-O2 -march=x86-64-v4"
 source .ci/compilateurs.sh
 echo "### the other compilers of the release: ${autres_compilateurs[*]:-none}"
 ((${#autres_compilateurs[@]} == 0)) || bash .ci/install.sh "${autres_paquets[@]}"
@@ -90,8 +82,6 @@ echo "### the API reference"
 bash .ci/docs.sh
 echo "### the installed package, from a separate project"
 bash .ci/consumer.sh
-g++ --version | head -1
-clang++ --version | head -1
 cmake --version | head -1
 dpkg-query -W -f '${Package} ${Version}\n' libhwy-dev libtbb-dev doxygen
 if ((${#sans_highway[@]})); then
