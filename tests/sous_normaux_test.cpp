@@ -31,10 +31,25 @@ using P = polynome<segment>;
 
 // The grid: degrees, radii 1e-300 to 1e300, arguments on the axes and off
 // them (whose parts are of one size, so that neither part alone falls out of
-// the normal range long before the other), and coefficients of modulus 0.5 to
-// 1.4 scaled by 2^-500 to 2^500.
+// the normal range long before the other), coefficients of modulus 0.5 to
+// 1.4 scaled by 2^-500 to 2^500, and polynomials of a few forms.
 int const degres[] = {4, 8, 16, 32, 64, 128, 256, 512, 1024};
 int const echelles[] = {-500, -250, 0, 250, 500};
+
+// Beside coefficients of one scale, the first ones zero or far below the
+// others: the sum of the first terms is then far below what the later ones
+// make it, and a stop asked of it, or a threshold set from it, came too late
+// (p(z) = c1 z + c2 z² + ... at z = 1e-200 formed z² = 1e-400).
+struct forme {
+    char const* nom;
+    int zeros;          // c[0], ..., c[zeros - 1] are 0
+    int constante;      // otherwise, c[0] scaled by 2^constante, where not 0
+    double part_dedans; // at least this part of the cells inside the circle needs no subnormal work
+};
+forme const formes[] = {{"one scale", 0, 0, 0.75},
+                        {"c0 = 0", 1, 0, 0.75},
+                        {"c0 = c1 = 0", 2, 0, 0.4},
+                        {"|c0| near 2^-1000", 0, -1000, 0.75}};
 
 struct argument {
     char const* nom;
@@ -59,7 +74,7 @@ std::vector<double> rayons()
 
 // Coefficients of one polynomial a degree, from a generator of its own, so
 // that the cells are the same whatever the standard library.
-P tire(int n, int echelle)
+P tire(int n, int echelle, forme const& f)
 {
     std::uint64_t etat = 0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(n + 1);
     auto uniforme = [&] { // in [0, 1)
@@ -72,6 +87,11 @@ P tire(int n, int echelle)
         p.coef[i] =
             complexe(std::ldexp(m * std::cos(a), echelle), std::ldexp(m * std::sin(a), echelle));
     }
+    for (int i = 0; i < f.zeros && i <= n; ++i)
+        p.coef[i] = complexe();
+    if (f.constante != 0)
+        p.coef[0] = complexe(std::ldexp(p.coef[0].reel(), f.constante - echelle),
+                             std::ldexp(p.coef[0].img(), f.constante - echelle));
     return p;
 }
 
@@ -125,6 +145,7 @@ bool sans_travail_sous_normal(P const& p, complexe z)
 }
 
 struct cellule {
+    char const* forme;
     int degre, echelle;
     double rayon;
     argument a;
@@ -132,7 +153,7 @@ struct cellule {
     std::string nom() const
     {
         std::ostringstream s;
-        s << "degree " << degre << ", |z| = " << rayon << ", z/|z| = " << a.nom
+        s << forme << ", degree " << degre << ", |z| = " << rayon << ", z/|z| = " << a.nom
           << ", coefficients 2^" << echelle;
         return s.str();
     }
@@ -140,7 +161,7 @@ struct cellule {
 
 // The cells of the grid where no subnormal work is needed, for one
 // polynomial, and how many cells it has.
-std::vector<cellule> cellules(P const& p, int echelle, std::size_t& toutes)
+std::vector<cellule> cellules(P const& p, forme const& f, int echelle, std::size_t& toutes)
 {
     std::vector<cellule> c;
     for (double r : rayons())
@@ -148,7 +169,7 @@ std::vector<cellule> cellules(P const& p, int echelle, std::size_t& toutes)
             ++toutes;
             complexe const z(a.re * r, a.im * r);
             if (sans_travail_sous_normal(p, z))
-                c.push_back({p.degre, echelle, r, a, z});
+                c.push_back({f.nom, p.degre, echelle, r, a, z});
         }
     return c;
 }
@@ -186,28 +207,31 @@ struct echecs {
 
 TEST(SousNormaux, ValueAtOnePointRaisesNoUnderflowWhereTheBitsNeedNoSubnormal)
 {
-    std::size_t toutes = 0, gardees = 0, dedans = 0;
-    echecs e;
-    for (int n : degres)
-        for (int echelle : echelles) {
-            P const p = tire(n, echelle);
-            for (cellule const& c : cellules(p, echelle, toutes)) {
-                ++gardees;
-                dedans += c.rayon < 1.0;
-                if (souleve(p, c.z))
-                    e.ajoute(c.nom());
-            }
-        }
-    EXPECT_EQ(e.nombre, 0u) << "of " << gardees << " cells:" << e.premiers;
-    // The grid's point: inside the circle, most cells need no subnormal
-    // work, the small radii and small coefficients among them (outside it,
-    // the value overflows from some degree on).
     std::vector<double> const r = rayons();
     auto const rayons_dedans = static_cast<std::size_t>(
         std::count_if(r.begin(), r.end(), [](double x) { return x < 1.0; }));
-    std::size_t const cellules_dedans = toutes / r.size() * rayons_dedans;
-    EXPECT_GT(dedans, cellules_dedans * 3 / 4)
-        << dedans << " of " << cellules_dedans << "; " << gardees << " of " << toutes << " in all";
+    echecs e;
+    std::size_t gardees = 0;
+    for (forme const& f : formes) {
+        std::size_t toutes = 0, dedans = 0;
+        for (int n : degres)
+            for (int echelle : echelles) {
+                P const p = tire(n, echelle, f);
+                for (cellule const& c : cellules(p, f, echelle, toutes)) {
+                    ++gardees;
+                    dedans += c.rayon < 1.0;
+                    if (souleve(p, c.z))
+                        e.ajoute(c.nom());
+                }
+            }
+        // The grid's point: inside the circle, most cells need no subnormal
+        // work, the small radii and small coefficients among them (outside
+        // it, the value overflows from some degree on).
+        std::size_t const cellules_dedans = toutes / r.size() * rayons_dedans;
+        EXPECT_GT(static_cast<double>(dedans), f.part_dedans * static_cast<double>(cellules_dedans))
+            << f.nom << ": " << dedans << " of " << cellules_dedans << " inside the circle";
+    }
+    EXPECT_EQ(e.nombre, 0u) << "of " << gardees << " cells:" << e.premiers;
 }
 
 // Highway's own fixture: each test once per target this processor has and
@@ -222,37 +246,39 @@ HWY_TARGET_INSTANTIATE_TEST_SUITE_P(ChaqueCible);
 TEST_P(ChaqueCible, ValuesAtManyPointsRaiseNoUnderflowWhereTheBitsNeedNoSubnormal)
 {
     echecs e, bits;
-    for (int n : degres)
-        for (int echelle : echelles) {
-            P const p = tire(n, echelle);
-            std::size_t toutes = 0;
-            std::vector<cellule> const c = cellules(p, echelle, toutes);
-            auto essaie = [&](std::vector<complexe> const& z, std::string const& quoi) {
-                std::vector<complexe> v(z.size());
-                if (souleve(p, z, v))
-                    e.ajoute(quoi);
-                for (std::size_t k = 0; k < z.size(); ++k)
-                    if (!memes_bits(v[k], p(z[k])))
-                        bits.ajoute(quoi + ", point " + std::to_string(k));
-            };
-            std::vector<complexe> dedans;
-            for (std::size_t debut = 0; debut < c.size();) {
-                std::size_t fin = debut + 1; // the points of c[debut]'s radius
-                while (fin < c.size() && c[fin].rayon == c[debut].rayon)
-                    ++fin;
-                std::vector<complexe> z;
-                for (std::size_t k = 0; z.size() < 40; ++k)
-                    z.push_back(c[debut + k % (fin - debut)].z);
-                essaie(z, c[debut].nom() + " and the other arguments");
-                if (c[debut].rayon < 1.0)
-                    for (std::size_t k = debut; k < fin; ++k)
-                        dedans.push_back(c[k].z);
-                debut = fin;
+    for (forme const& f : formes)
+        for (int n : degres)
+            for (int echelle : echelles) {
+                P const p = tire(n, echelle, f);
+                std::size_t toutes = 0;
+                std::vector<cellule> const c = cellules(p, f, echelle, toutes);
+                auto essaie = [&](std::vector<complexe> const& z, std::string const& quoi) {
+                    std::vector<complexe> v(z.size());
+                    if (souleve(p, z, v))
+                        e.ajoute(quoi);
+                    for (std::size_t k = 0; k < z.size(); ++k)
+                        if (!memes_bits(v[k], p(z[k])))
+                            bits.ajoute(quoi + ", point " + std::to_string(k));
+                };
+                std::vector<complexe> dedans;
+                for (std::size_t debut = 0; debut < c.size();) {
+                    std::size_t fin = debut + 1; // the points of c[debut]'s radius
+                    while (fin < c.size() && c[fin].rayon == c[debut].rayon)
+                        ++fin;
+                    std::vector<complexe> z;
+                    for (std::size_t k = 0; z.size() < 40; ++k)
+                        z.push_back(c[debut + k % (fin - debut)].z);
+                    essaie(z, c[debut].nom() + " and the other arguments");
+                    if (c[debut].rayon < 1.0)
+                        for (std::size_t k = debut; k < fin; ++k)
+                            dedans.push_back(c[k].z);
+                    debut = fin;
+                }
+                if (!dedans.empty())
+                    essaie(dedans, std::string(f.nom) + ", degree " + std::to_string(n) +
+                                       ", coefficients 2^" + std::to_string(echelle) +
+                                       ", every radius inside the circle");
             }
-            if (!dedans.empty())
-                essaie(dedans, "degree " + std::to_string(n) + ", coefficients 2^" +
-                                   std::to_string(echelle) + ", every radius inside the circle");
-        }
     EXPECT_EQ(e.nombre, 0u) << e.premiers;
     EXPECT_EQ(bits.nombre, 0u) << bits.premiers;
 }

@@ -29,16 +29,24 @@
 //    come, already computed and not yet multiplied by its coefficient, or an
 //    earlier one, which bounds no less. The powers do not fall geometrically
 //    below a*: in the subnormal range the absolute term keeps them near eta,
-//    and B says so.
+//    and B says so. When the power handed in is at least one before the
+//    first term's, the next one bounds the rest too, and is bounded from the
+//    exponents alone: rho < 2^(e_rho + 1) and |p_k| <= sqrt 2·p_max <
+//    2^(e_p + 1.5), p_max being p_k's larger part, so |p_(k+1)| < 2^(e_rho +
+//    e_p + 3) + 2 eta <= 2^max(e_rho + e_p + 4, -1072), and B may be the
+//    smaller of that and 2·p_max, still no less than a*: p_k alone is loose
+//    by |z|, which near the subnormal range is the whole of the stop.
 //
 // 3. The terms. With C the largest magnitude of a part of c_i, ..., c_n
 //    (|c_j| <= sqrt 2·C), step 1 gives for every part x of every term still to
 //    come |x| <= |t_j| <= sqrt 2·C·B(1 + 3u) + 1.5 eta. The bound T computed
 //    below, fl(fl(fl(2C)·B)·(1 + 2^-40) + 4 eta), is above that: each of its
 //    roundings loses at most a factor (1 - u) and eta/2, which the factor
-//    sqrt 2 / 1 and the spare 2.5 eta more than pay for. Where 2C·B is below
-//    2^-1020 (read from the exponents: 2C < 2^(e_C + 2), B < 2^(e_B + 1)),
-//    T is below 2^-1019 and that is the bound taken, without the product.
+//    sqrt 2 / 1 and the spare 2.5 eta more than pay for. Where 2C·B may be
+//    below 2^-1020, or B is subnormal (read from the exponents: 2C <
+//    2^(e_C + 2), B < 2^(e_B + 1), so 2C·B < 2^(e_C + e_B + 3)), T is
+//    2^(e_C + e_B + 4), or 2^-1070 where that is smaller, without the
+//    product: twice 2^(e_C + e_B + 3) covers the factor and the 4 eta.
 //
 // 4. A part R of r that is finite and normal is left unchanged by adding any
 //    x with |x| < ulp(R)/4, where ulp(R) is the spacing of the doubles in R's
@@ -46,7 +54,9 @@
 //    ulp(R)/2 on the side of zero when |R| = 2^k, the edge of the binade; so
 //    the nearest midpoint is at least ulp(R)/4 away, and R + x, strictly
 //    closer, rounds to R. A quarter, not a half, because of that edge; and a
-//    strict test, since a tie at a midpoint could round either way.
+//    strict test, since a tie at a midpoint could round either way. Down to
+//    2^-1022 the spacing below R is still ulp(R), the subnormals' own; in
+//    the two lowest binades the quarter ulp is below eta, and R is not kept.
 //
 // 5. A part that is zero cannot be kept by a bound: any nonzero term, however
 //    small, changes it. By the signed-zero padding lemma (noyaux.h), r is
@@ -70,9 +80,11 @@
 // 7. No subnormal work of its own. While the power and the sum are normal,
 //    the stop itself neither takes a subnormal operand nor rounds a tiny
 //    result: rho comes from squares that stay normal (or from the larger
-//    part alone, when the smaller one's square would not), a* is a power of
-//    two built from its bits, T's product is taken only where it is normal
-//    (step 3), and the quarter ulp is built from R's bits. An evaluation
+//    part alone, when the smaller one's square would not), a* and the bounds
+//    of step 2 taken from the exponents are powers of two built from their
+//    bits, T's product is taken only where its operands and result are normal
+//    (step 3), and the quarter ulp is built from R's bits; those of them that
+//    are subnormal are only compared. An evaluation
 //    that asks before its powers leave the normal range thus stops there
 //    raising no FE_UNDERFLOW.
 //
@@ -81,11 +93,16 @@
 // coefficients can first keep T below its quarter ulp. An ask that does not
 // stop sets the next threshold from what it found: where T would pass below
 // the quarter ulp, T falling with p_i (at least 2 bits lower, so that the
-// asks stay few), or 32 bits lower when the part cannot be kept by a bound
+// asks stay few, and at most 64, since a sum that far below the terms to
+// come is not yet the one they leave), or 32 bits lower when the part cannot be kept by a bound
 // (zero, subnormal, lowest binades), or 0, never again, when it never can
 // (a NaN or infinite part, a tail or z that is not finite, rho >= 1). An ask
 // about fewer terms than it costs (cout_demande) is not made, unless their
-// products could come within 32 bits of the subnormal range.
+// products could come within 32 bits of the subnormal range, or the
+// current coefficient is 0 and says nothing of their scale. Where an ask
+// of p(z)'s does not stop and the next power, a product with z, could come
+// that near, p(z) adds one term alone and asks again, with the bound of step
+// 2 from the exponents (termes_evaluation.h).
 // rho is computed at the first ask, and on or outside the unit circle,
 // where the powers never fall below the first threshold, there is none. A
 // short tail is read a coefficient at a time at the first ask; a long one once, in one

@@ -51,8 +51,9 @@ inline double deux_puissance(int e)
 // The bound T of step 3 on every part of the terms to come.
 inline double borne_des_termes(double c_max, double b)
 {
-    if (exposant(c_max) + exposant(b) <= -1023)
-        return 0x1p-1019; // 2C·B < 2^-1020, not multiplied (step 7)
+    int const e_b = exposant(b), e = exposant(c_max) + e_b;
+    if (e <= -1023 || e_b < -1022) // 2C·B < 2^(e + 3), not multiplied (step 7)
+        return deux_puissance(std::max(e + 4, -1070));
     return arrondi(arrondi((2.0 * c_max) * b) * (1.0 + 0x1p-40)) + 4.0 * eta;
 }
 
@@ -67,11 +68,12 @@ inline int manque(double partie, double t, bool nul)
         return nul && !std::isnan(partie) ? 0 : -1; // NaN stays NaN; inf may become NaN
     if (nul)
         return 0;
-    // Zero and subnormal parts are not kept; nor the lowest binades, whose
-    // quarter ulp would be subnormal.
-    if (e < 55)
+    // Zero and subnormal parts are not kept; nor the two lowest binades,
+    // whose quarter ulp is below eta. It is built from its bits, subnormal
+    // in the binades below 2^-968, and only compared.
+    if (e < 3)
         return 32;
-    double const quart_ulp = de_bits((e - 54) << 52); // 2^(k - 54) = ulp(R) / 4
+    double const quart_ulp = deux_puissance(static_cast<int>(e) - 1077); // 2^(k - 54) = ulp(R) / 4
     if (t < quart_ulp)
         return 0;
     return exposant(t) - exposant(quart_ulp) + 1; // t < 2^(e_t + 1)
@@ -87,13 +89,19 @@ struct puissances {
     bool reelles;
 };
 
-inline puissances bornes(complexe z, complexe puissance, double a_etoile)
+// rho where p_k is at least one power before the first term's, 0 where it
+// may be that power itself: then B bounds rho·|p_k| as well (step 2), from
+// the exponents alone.
+inline puissances bornes(complexe z, complexe puissance, double a_etoile, double rho)
 {
     if (!fini(puissance.reel()) || !fini(puissance.img()))
         return {false, 0.0, 0.0, false, false};
     double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
-    return {true, p_max, std::max(2.0 * p_max, a_etoile), // 2 max >= |p|
-            p_max == 0.0, z.img() == 0.0 && puissance.img() == 0.0};
+    double b = 2.0 * p_max; // >= |p|
+    if (rho > 0.0 && p_max > 0.0)
+        b = std::min(b, deux_puissance(std::max(exposant(rho) + exposant(p_max) + 4, -1072)));
+    return {true, p_max, std::max(b, a_etoile), p_max == 0.0,
+            z.img() == 0.0 && puissance.img() == 0.0};
 }
 
 // A short tail, of at most queue_courte coefficients, read a coefficient at
@@ -107,18 +115,19 @@ inline bilan_parcours lit_queue_courte(complexe const* c, int reste)
 }
 
 // How far each part of r is from being kept, as manque() says, once the
-// tail's pass q and the power are known: the stop's whole test (steps 3 to
-// 6). Both -1 where the tail or the power is not finite.
+// tail's pass q and the power are known (rho as bornes() takes it): the
+// stop's whole test (steps 3 to 6). Both -1 where the tail or the power is
+// not finite.
 struct ecarts {
     int reel;
     int img;
     double p_max; // the power's larger part
 };
 
-inline ecarts ecarts_de(complexe z, complexe r, complexe puissance, double a_etoile,
+inline ecarts ecarts_de(complexe z, complexe r, complexe puissance, double a_etoile, double rho,
                         bilan_parcours const& q)
 {
-    puissances const p = bornes(z, puissance, a_etoile);
+    puissances const p = bornes(z, puissance, a_etoile, rho);
     if (q.non_finie || !p.finie)
         return {-1, -1, p.p_max};
     double const t = borne_des_termes(q.c_max, p.borne);
@@ -191,8 +200,10 @@ class arret_evaluation {
     // Whether adding the terms c[j]·p_(i + j), for j from 0 to reste - 1,
     // leaves both parts of r as they are, where `puissance` is p_i, the
     // power of the first of them, or any earlier power, as the evaluation
-    // computed it; seuil() is then the next threshold.
-    bool reste_negligeable(complexe r, complexe puissance, complexe const* c, int reste);
+    // computed it, and `precedente` says that it is an earlier one; seuil()
+    // is then the next threshold.
+    bool reste_negligeable(complexe r, complexe puissance, bool precedente, complexe const* c,
+                           int reste);
 
     // The same, for a tail already read, c_ici being c[0] and `puissance`
     // p_(i-1): q is the pass over coefficients among which are all those
@@ -203,8 +214,9 @@ class arret_evaluation {
   private:
     // Sets rho_ and a_etoile_, once; false where no stop can come.
     bool prepare();
-    // The stop's test once the tail's pass is known, setting seuil_.
-    bool decide(complexe r, complexe puissance, bilan_parcours const& q);
+    // The stop's test once the tail's pass is known, setting seuil_; rho as
+    // arret::bornes() takes it.
+    bool decide(complexe r, complexe puissance, double rho, bilan_parcours const& q);
     // A long tail's vector pass into queue_, out of line.
     MATHVALEURS_EXPORT void lit_queue(complexe const* c, int reste);
 
@@ -231,12 +243,11 @@ inline bool arret_evaluation::prepare()
             return false;
         }
         // rho >= |z|(1 + 3u) (step 2). A z below 2^-400 in both parts has
-        // |z| < 2^-399.5. Below a quarter, |z| <= a + b, whose rounded sum
-        // loses less than 2^-40 covers, and then 2 eta / (1 - rho) < 4 eta:
-        // no square root. Otherwise the computed modulus is within 3u of |z|
-        // when neither square underflows, and 2^-40 covers that; when the
-        // smaller part is below 2^-500, |z| <= m(1 + 2^-200). No square is
-        // formed where it would be subnormal (step 7).
+        // |z| < 2^-399.5. Below a quarter, |z| <= a + b,
+        // whose rounded sum loses less than 2^-40 covers, and then 2 eta / (1 - rho) < 4 eta: no
+        // square root. Otherwise the computed modulus is within 3u of |z| when neither square
+        // underflows, and 2^-40 covers that; when the smaller part is below 2^-500, |z| <= m(1 +
+        // 2^-200). No square is formed where it would be subnormal (step 7).
         double const somme = a + b;
         if (m < 0x1p-400 || somme <= 0.25) {
             rho_ = m < 0x1p-400 ? 0x1p-300 : arrondi(somme * (1.0 + 0x1p-40));
@@ -269,9 +280,13 @@ inline bool arret_evaluation::vaut_la_peine(complexe z, complexe puissance, comp
     // 2^(e_p + facteurs·e_z - 1), |z| being at least 2^e_z and the larger
     // part of a power at least its modulus over sqrt 2, while the powers
     // stay normal. Asked unless that stays 32 bits above the subnormal range.
-    // facteurs is at most reste, below cout_demande.
+    // facteurs is at most reste, below cout_demande. A zero c_ici says
+    // nothing of the others' scale: asked (p(z) = c2 z² + ... at z = 1e-60,
+    // coefficients 2^-500, formed c3·z³ = 2^-1098 without the ask).
     auto plus_grande = [](complexe x) { return std::max(std::fabs(x.reel()), std::fabs(x.img())); };
-    int const e_c = plus_grande(c_ici) == 0.0 ? 0 : std::min(exposant(plus_grande(c_ici)), 0);
+    if (plus_grande(c_ici) == 0.0)
+        return true;
+    int const e_c = std::min(exposant(plus_grande(c_ici)), 0);
     return exposant(plus_grande(puissance)) + facteurs * exposant(plus_grande(z)) + e_c - 2 < -990;
 }
 
@@ -283,15 +298,16 @@ inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, compl
         return false;
     // decide()'s test on the pass the first ask makes, with the a* that
     // prepare() sets at such a z.
-    ecarts const e = ecarts_de(z, r, puissance, 4.0 * eta, lit_queue_courte(c, reste));
+    ecarts const e = ecarts_de(z, r, puissance, 4.0 * eta, 0.0, lit_queue_courte(c, reste));
     return e.reel == 0 && e.img == 0;
 }
 
-inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe const* c,
-                                                int reste)
+inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, bool precedente,
+                                                complexe const* c, int reste)
 {
     using namespace arret;
-    if (!vaut_la_peine(z_, puissance, c[0], reste, reste - 1, cout_demande_) || !prepare()) {
+    if (!vaut_la_peine(z_, puissance, c[0], reste, precedente ? reste : reste - 1, cout_demande_) ||
+        !prepare()) {
         seuil_ = 0.0;
         return false;
     }
@@ -304,11 +320,11 @@ inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, 
         // would allow the stop; if not, reading the tail is not worth it yet.
         double const c_ici = std::max(std::fabs(c[0].reel()), std::fabs(c[0].img()));
         bilan_parcours const ici{c_ici, false, c[0].reel() == 0.0, c[0].img() == 0.0};
-        if (!decide(r, puissance, ici))
+        if (!decide(r, puissance, precedente ? rho_ : 0.0, ici))
             return false;
         lit_queue(c, reste);
     }
-    return decide(r, puissance, queue_);
+    return decide(r, puissance, precedente ? rho_ : 0.0, queue_);
 }
 
 inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, complexe c_ici,
@@ -319,17 +335,18 @@ inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, 
         seuil_ = 0.0;
         return false;
     }
-    return decide(r, puissance, q);
+    return decide(r, puissance, rho_, q);
 }
 
 // A pass over more coefficients than are left is as good a bound: their
 // largest part is no smaller (step 3), their parts are signed zeros only if
 // those left are too (step 5), and a non-finite one among them forbids no more
 // than it must not (step 6).
-inline bool arret_evaluation::decide(complexe r, complexe puissance, bilan_parcours const& q)
+inline bool arret_evaluation::decide(complexe r, complexe puissance, double rho,
+                                     bilan_parcours const& q)
 {
     using namespace arret;
-    ecarts const e = ecarts_de(z_, r, puissance, a_etoile_, q);
+    ecarts const e = ecarts_de(z_, r, puissance, a_etoile_, rho, q);
     if (e.reel == 0 && e.img == 0)
         return true;
     if (e.reel < 0 || e.img < 0) {
@@ -337,9 +354,13 @@ inline bool arret_evaluation::decide(complexe r, complexe puissance, bilan_parco
         seuil_ = 0.0;
         return false;
     }
-    // The next ask once p's larger part has fallen by that many bits, and
-    // at least 2.
-    seuil_ = deux_puissance(std::max(exposant(e.p_max) - std::max({e.reel, e.img, 2}), -1074));
+    // The next ask once p's larger part has fallen by that many bits, at
+    // least 2 and at most 64: a sum that far below the terms to come is not
+    // yet the one they leave, and a threshold set from it passed by the ask
+    // where they would allow the stop (p(z) = 2^-1000 + c1 z + ... at
+    // z = 1e-80, coefficients 2^-500, formed c2·z² = 2^-1031).
+    int const chute = std::min(std::max({e.reel, e.img, 2}), 64);
+    seuil_ = deux_puissance(std::max(exposant(e.p_max) - chute, -1074));
     return false;
 }
 

@@ -115,7 +115,32 @@ MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, 
     if (arret_evaluation::negligeable_d_emblee(z, s.somme(), s.puissance(), c + i, n - i + 1))
         return s.somme();
     arret_evaluation arret(z);
-    while (!arret.reste_negligeable(s.somme(), s.puissance(), c + i, n - i + 1)) {
+    // The plain loop forms p_(i+1) before it adds term i. Where an ask
+    // before term i does not stop and that product could come within 32
+    // bits of the subnormal range (p_i below `bas`), term i is added alone
+    // and the stop asked of the terms after it with p_i, which bounds
+    // p_(i+1) by rho·|p_i| (step 2) where p_i alone was too loose by |z|: at
+    // p(z) = c1 z + c2 z² + ..., z = 1e-200, the stop then comes before z² is
+    // formed (sous_normaux_test.cpp's polynomials of zero constant). Once an
+    // evaluation, so that an ask that cannot stop there costs it one more at
+    // most.
+    int const e_z = arret::exposant(std::max(std::fabs(zr), std::fabs(zi)));
+    double const bas = arret::deux_puissance(-990 - e_z);
+    bool seul = true; // whether a term may still be added alone
+    while (!arret.reste_negligeable(s.somme(), s.puissance(), false, c + i, n - i + 1)) {
+        if (seul && i < n && arret.seuil() > 0.0 &&
+            std::max(std::fabs(s.pr), std::fabs(s.pi)) < bas) {
+            seul = false;
+            double const cr = c[i].reel(), ci = c[i].img();
+            s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
+            s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
+            if (arret.reste_negligeable(s.somme(), s.puissance(), true, c + i + 1, n - i))
+                break;
+            double const qr = produit_reel(s.pr, s.pi, zr, zi);
+            s.pi = produit_img(s.pr, s.pi, zr, zi);
+            s.pr = qr;
+            ++i;
+        }
         etape const e = ajoute_termes(c, i, n, z, s, arret.seuil());
         s = e.s;
         i = e.suivant;

@@ -305,7 +305,9 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
             // their products with coefficients of c_ici's scale, stay 32 bits
             // above the subnormal range until the next one: a power below a
             // threshold falls by at most a batch of terms before it is seen,
-            // 64 bits, or one term's, m_plus_petit, where that is more.
+            // 64 bits, or one term's, m_plus_petit, where that is more
+            // (sous_normaux_test.cpp's polynomials of small first
+            // coefficients raise FE_UNDERFLOW without this test).
             auto seuils_des_voies = [&](int manque, double p_min, complexe c_ici, double m) {
                 double const c_max = std::max(std::fabs(c_ici.reel()), std::fabs(c_ici.img()));
                 int const e_c = c_max == 0.0 ? 0 : std::min(arret::exposant(c_max), 0);
