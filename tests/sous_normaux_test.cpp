@@ -39,17 +39,21 @@ int const echelles[] = {-500, -250, 0, 250, 500};
 // Beside coefficients of one scale, the first ones zero or far below the
 // others: the sum of the first terms is then far below what the later ones
 // make it, and a stop asked of it, or a threshold set from it, came too late
-// (p(z) = c1 z + c2 z² + ... at z = 1e-200 formed z² = 1e-400).
+// (p(z) = c1 z + c2 z² + ... at z = 1e-200 formed z² = 1e-400). And real
+// coefficients, whose sums at a real point have a zero imaginary part that
+// only the tail's zeros keep.
 struct forme {
     char const* nom;
     int zeros;          // c[0], ..., c[zeros - 1] are 0
     int constante;      // otherwise, c[0] scaled by 2^constante, where not 0
+    bool reels;         // the coefficients' imaginary parts are 0
     double part_dedans; // at least this part of the cells inside the circle needs no subnormal work
 };
-forme const formes[] = {{"one scale", 0, 0, 0.75},
-                        {"c0 = 0", 1, 0, 0.75},
-                        {"c0 = c1 = 0", 2, 0, 0.4},
-                        {"|c0| near 2^-1000", 0, -1000, 0.75}};
+forme const formes[] = {{"one scale", 0, 0, false, 0.75},
+                        {"c0 = 0", 1, 0, false, 0.75},
+                        {"c0 = c1 = 0", 2, 0, false, 0.4},
+                        {"|c0| near 2^-1000", 0, -1000, false, 0.75},
+                        {"real, c0 = 0", 1, 0, true, 0.3}};
 
 struct argument {
     char const* nom;
@@ -89,6 +93,9 @@ P tire(int n, int echelle, forme const& f)
     }
     for (int i = 0; i < f.zeros && i <= n; ++i)
         p.coef[i] = complexe();
+    if (f.reels)
+        for (int i = 0; i <= n; ++i)
+            p.coef[i] = complexe(p.coef[i].reel(), 0.0);
     if (f.constante != 0)
         p.coef[0] = complexe(std::ldexp(p.coef[0].reel(), f.constante - echelle),
                              std::ldexp(p.coef[0].img(), f.constante - echelle));
@@ -113,7 +120,8 @@ bool sous_normal(complexe a, complexe b)
 }
 
 // Whether the cell is one where no subnormal work is needed: Horner's scheme
-// meets no subnormal number, the value is normal, and in the plain loop of
+// meets no subnormal number, the value is normal (its imaginary part may be
+// the exact zero of a real polynomial at a real point), and in the plain loop of
 // the evaluation (from the constant upwards, each power the previous one
 // times z) every term from the first whose products meet one on leaves the
 // sum's bits as they are.
@@ -141,7 +149,10 @@ bool sans_travail_sous_normal(P const& p, complexe z)
         if (!avant && !memes_bits(r, garde))
             return false;
     }
-    return normal(r.reel()) && normal(r.img());
+    bool reel = z.img() == 0.0;
+    for (int i = 0; i <= n; ++i)
+        reel = reel && p.coef[i].img() == 0.0;
+    return normal(r.reel()) && (normal(r.img()) || (reel && r.img() == 0.0));
 }
 
 struct cellule {

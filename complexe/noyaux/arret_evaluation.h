@@ -124,6 +124,20 @@ struct ecarts {
     double p_max; // the power's larger part
 };
 
+// Whether a part of r is one that no bound keeps (manque() says 32) and no
+// tail could keep as step 5 does, the power being finite, not zero, and not
+// real at a real z: the ask then cannot stop, whatever the tail, which is
+// not read (p(z) = c2 z² + ... asks twice with r = 0, and read its tail
+// each time: at degree 16 and |z| = 1e-80, 1575 instructions a call, 1112
+// without the reads; counted by callgrind).
+inline bool partie_sans_garde(complexe z, complexe r, complexe puissance)
+{
+    auto basse = [](double x) { return ((bits_de(x) & sans_signe) >> 52) < 3; };
+    return (basse(r.reel()) || basse(r.img())) && fini(puissance.reel()) && fini(puissance.img()) &&
+           !(puissance.reel() == 0.0 && puissance.img() == 0.0) &&
+           !(z.img() == 0.0 && puissance.img() == 0.0);
+}
+
 inline ecarts ecarts_de(complexe z, complexe r, complexe puissance, double a_etoile, double rho,
                         bilan_parcours const& q)
 {
@@ -294,7 +308,8 @@ inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, compl
                                                    complexe const* c, int reste)
 {
     using namespace arret;
-    if (reste > queue_courte || !(std::fabs(z.reel()) + std::fabs(z.img()) <= 0.25))
+    if (reste > queue_courte || !(std::fabs(z.reel()) + std::fabs(z.img()) <= 0.25) ||
+        partie_sans_garde(z, r, puissance))
         return false;
     // decide()'s test on the pass the first ask makes, with the a* that
     // prepare() sets at such a z.
@@ -309,6 +324,11 @@ inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, 
     if (!vaut_la_peine(z_, puissance, c[0], reste, precedente ? reste : reste - 1, cout_demande_) ||
         !prepare()) {
         seuil_ = 0.0;
+        return false;
+    }
+    if (partie_sans_garde(z_, r, puissance)) { // as decide() would set it
+        double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
+        seuil_ = deux_puissance(std::max(exposant(p_max) - 32, -1074));
         return false;
     }
     if (!parcouru_ && reste <= queue_courte) {
