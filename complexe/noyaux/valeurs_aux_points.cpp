@@ -112,14 +112,21 @@ constexpr int vecteurs_par_passe()
 // every other case. B is raised, if need be, to where 2C·B is normal, so
 // that no product is tiny (step 7): a larger B bounds the powers no less.
 // The sums are those of the terms before the next one, the powers the last
-// ones added, which bound the powers to come as well (step 2). Both are read
+// ones added, which bound the powers to come as well (step 2), and so does
+// 2^(e_s + 5)·max(p_max, 2^-1022 / 2^(e_s + 5)), every point's a + b being
+// below 2^(e_s + 1), so that rho < 2^(e_s + 2), and the factor 2^(e_s + 5)
+// at least twice 2^(e_s + 2.5) > sqrt 2·rho, the other half of the larger
+// term covering the 2 eta: at |z| = 1e-200, p(z) = c1 z + ... stops there
+// after one term, where each lane asked alone (392 instructions a point at
+// degree 16, 72 now, counted by callgrind). Both are read
 // as the pass stored them, kv lanes of each: handed the pass's own vectors,
 // through `chaque`, clang++ kept them in memory through all of the pass's
 // terms (1024 points at degree 512 on the unit circle took 193 µs, 75
 // without; measured by the points_bibliotheque rows).
 template <class D>
-int manque_des_voies(D d, bool pres, double const* p_r, double const* p_i, double const* r_r,
-                     double const* r_i, int kv, bilan_parcours const& q, int combien)
+int manque_des_voies(D d, bool pres, int e_s, double const* p_r, double const* p_i,
+                     double const* r_r, double const* r_i, int kv, bilan_parcours const& q,
+                     int combien)
 {
     using V = hn::Vec<D>;
     hn::RebindToUnsigned<D> const du;
@@ -130,33 +137,54 @@ int manque_des_voies(D d, bool pres, double const* p_r, double const* p_i, doubl
     V const c2 = hn::Set(d, deux_c), b_min = hn::Set(d, std::max(beta, 4.0 * arret::eta));
     V const deux = hn::Set(d, 2.0);
     V const marge = hn::Set(d, 1.0 + 0x1p-40), quatre_eta = hn::Set(d, 4.0 * arret::eta);
-    V const plus_petite = hn::Set(d, 0x1p-968), infini = hn::Set(d, HUGE_VAL);
+    V const plus_petite = hn::Set(d, 0x1p-968), infini = hn::Set(d, HUGE_VAL), zero = hn::Zero(d);
     auto const exposants = hn::Set(du, 0x7ff0000000000000ULL);
     auto const decalage = hn::Set(du, std::uint64_t{54} << 52);
     auto const un = hn::Set(du, std::uint64_t{1});
+    // The power's larger part times 2^(e_s + 5), from no lower than where
+    // that product is normal, and so exact.
+    V const pas = hn::Set(d, arret::deux_puissance(e_s + 5));
+    V const bas = hn::Set(d, arret::deux_puissance(std::max(-1022 - (e_s + 5), -1022)));
     auto manque = hn::Zero(du);
     int const nv = static_cast<int>(hn::Lanes(d));
     for (int o = 0; o < kv; o += nv) {
         auto const reelles =
             hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
         V const p_max = hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o)));
-        V const b = hn::Max(hn::Mul(deux, p_max), b_min);
+        V const b =
+            hn::Max(hn::Min(hn::Mul(deux, p_max), hn::Mul(hn::Max(p_max, bas), pas)), b_min);
         V const t = hn::Add(hn::Mul(hn::Mul(c2, b), marge), quatre_eta);
         // |R| in [2^-968, inf): a biased exponent of 55 or more, its quarter
         // ulp 2^(e - 54) built from its bits; the smaller of the two parts'
-        // is the one T must pass below.
+        // is the one T must pass below. A zero part is one that T must fall
+        // 32 bits more to keep, as manque() says, where the power is not
+        // real: a real one may be a real z's, whose zero parts only the
+        // tail's zeros keep (step 5), which a lane's own ask reads.
         V const a_r = hn::Abs(hn::Load(d, r_r + o)), a_i = hn::Abs(hn::Load(d, r_i + o));
         auto normale = [&](V a) MATHVALEURS_LAMBDA_EN_LIGNE {
             return hn::And(hn::Ge(a, plus_petite), hn::Lt(a, infini));
         };
-        if (!hn::AllTrue(d, hn::Or(hn::And(normale(a_r), normale(a_i)), hn::Not(reelles))))
-            return -1;
         auto quart_ulp = [&](V a) MATHVALEURS_LAMBDA_EN_LIGNE {
             return hn::BitCast(d, hn::Sub(hn::And(hn::BitCast(du, a), exposants), decalage));
         };
-        V const q_ulp = hn::Min(quart_ulp(a_r), quart_ulp(a_i));
+        V q_ulp = hn::Min(quart_ulp(a_r), quart_ulp(a_i));
+        if (!hn::AllTrue(d, hn::Or(hn::And(normale(a_r), normale(a_i)), hn::Not(reelles)))) {
+            auto const nulle_r = hn::Eq(a_r, zero), nulle_i = hn::Eq(a_i, zero);
+            auto const non_reelle = hn::Ne(hn::Load(d, p_i + o), zero);
+            auto lue = [&](V a, hn::Mask<D> nulle) MATHVALEURS_LAMBDA_EN_LIGNE {
+                return hn::Or(normale(a), hn::And(nulle, non_reelle));
+            };
+            if (!hn::AllTrue(
+                    d, hn::Or(hn::And(lue(a_r, nulle_r), lue(a_i, nulle_i)), hn::Not(reelles))))
+                return -1;
+            q_ulp = hn::Min(hn::IfThenElse(nulle_r, infini, quart_ulp(a_r)),
+                            hn::IfThenElse(nulle_i, infini, quart_ulp(a_i)));
+            auto const nulles = hn::RebindMask(du, hn::And(reelles, hn::Or(nulle_r, nulle_i)));
+            manque = hn::Max(manque, hn::IfThenElseZero(nulles, hn::Set(du, std::uint64_t{32})));
+        }
         // Where T is not below it, the bits by which T must fall, as manque()
-        // counts them: both are normal, their exponents read from their bits.
+        // counts them: the parts not zero are normal, their exponents read
+        // from their bits.
         auto const court = hn::RebindMask(du, hn::And(reelles, hn::Ge(t, q_ulp)));
         auto const ecart = hn::Add(hn::Sub(hn::ShiftRight<52>(hn::BitCast(du, t)),
                                            hn::ShiftRight<52>(hn::BitCast(du, q_ulp))),
@@ -276,11 +304,15 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
         // magnitudes: manque_des_voies's case (the lanes beyond combien are 0).
         V const quart = hn::Set(d, 0.25);
         bool pres = true;
+        V s_max = zero; // and the largest a + b
         chaque([&](V zr, V zi, V&, V&, V&, V&, int) MATHVALEURS_LAMBDA_EN_LIGNE {
             V const m = hn::Max(hn::Abs(zr), hn::Abs(zi));
             m_min = hn::Min(m_min, hn::IfThenElse(hn::And(hn::Lt(m, un), hn::Gt(m, zero)), m, un));
-            pres = pres && hn::AllTrue(d, hn::Le(hn::Add(hn::Abs(zr), hn::Abs(zi)), quart));
+            V const somme = hn::Add(hn::Abs(zr), hn::Abs(zi));
+            pres = pres && hn::AllTrue(d, hn::Le(somme, quart));
+            s_max = hn::Max(s_max, somme);
         });
+        int const e_s = arret::exposant(hn::GetLane(hn::MaxOfLanes(d, s_max)));
         double const m_plus_petit = hn::GetLane(hn::MinOfLanes(d, m_min));
         if (!(m_plus_petit < 1.0)) {
             termes(1, n); // no power falls: no lane asks
@@ -360,9 +392,9 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                                     arret_evaluation::vaut_la_peine(
                                         complexe(m_plus_petit, 0.0), complexe(p_min, 0.0), c[i],
                                         reste, reste, cout_toutes_voies);
-                int const manque =
-                    tester ? manque_des_voies(d, pres, pr, pi, tr, ti, K * nv, queue.lit(), combien)
-                           : -1;
+                int const manque = tester ? manque_des_voies(d, pres, e_s, pr, pi, tr, ti, K * nv,
+                                                             queue.lit(), combien)
+                                          : -1;
                 if (manque == 0)
                     break; // every lane's sum is its value
                 if (!demandes_utiles(p_min, c[i], reste, m_plus_petit)) {
