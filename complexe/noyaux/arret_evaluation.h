@@ -73,7 +73,8 @@ inline int manque(double partie, double t, bool nul)
     // in the binades below 2^-968, and only compared.
     if (e < 3)
         return 32;
-    double const quart_ulp = deux_puissance(static_cast<int>(e) - 1077); // 2^(k - 54) = ulp(R) / 4
+    // 2^(k - 54) = ulp(R) / 4, subnormal below biased exponent 55.
+    double const quart_ulp = de_bits(e >= 55 ? (e - 54) << 52 : std::uint64_t{1} << (e - 3));
     if (t < quart_ulp)
         return 0;
     return exposant(t) - exposant(quart_ulp) + 1; // t < 2^(e_t + 1)
