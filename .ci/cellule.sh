@@ -29,6 +29,8 @@
 ci=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=.ci/fusions.sh
 source "$ci/fusions.sh"
+# shellcheck source=.ci/rejoue.sh
+source "$ci/rejoue.sh"
 chaine=()
 options=()
 n_cellule=0
@@ -100,31 +102,7 @@ suite() {
         return
     fi
     grep -vE "^ *(Start|[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed)" "$travail/ctest.log" | tail -40
-    # qemu-user runs a guest's threads on the host's, and a guest of many
-    # threads has died of a SIGSEGV of its own there: Charge's test of a
-    # user's cap, once in CI's aarch64 suite, never in 400 runs of it alone
-    # under qemu on 2 cores nor natively under ThreadSanitizer (.ci/courses.sh).
-    # Tests that only crashed run once more, and are named; a failed check,
-    # a timeout or a second crash fails the suite.
-    if seuls_des_plantages "$travail/ctest.log" &&
-        QEMU_CPU=$cpu ctest --test-dir "$d" --rerun-failed --output-on-failure \
-            >"$travail/ctest-2.log" 2>&1; then
-        echo "    crashed under qemu, then passed when run again: $(plantages "$travail/ctest.log")"
-        return
-    fi
-    echecs+=("${nom:-$arch}: the test suite")
-}
-
-# The tests a ctest log shows failed, one a line.
-echecs_de_ctest() { grep -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: ' "$1" | grep -vE ' Passed +[0-9.]+ sec$'; }
-
-# The names of the tests a ctest log shows crashed, on one line.
-plantages() { echecs_de_ctest "$1" | sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .*$/\1/' | paste -sd ' '; }
-
-# Whether some test failed in a ctest log, and every one by dying of a signal.
-seuls_des_plantages() {
-    local e
-    e=$(echecs_de_ctest "$1") && [ -n "$e" ] && ! grep -qv '\*\*\*Exception: ' <<<"$e"
+    rejoue plantage "$d" "$travail/ctest.log" QEMU_CPU="$cpu" || echecs+=("${nom:-$arch}: the test suite")
 }
 
 # Prints the failures, or the line of success; fails if any.

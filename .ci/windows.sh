@@ -21,6 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash .ci/install.sh g++-mingw-w64-x86-64-posix wine wine64 clang dpkg-dev googletest pkg-config
 source .ci/travaux.sh
+source .ci/rejoue.sh
 racine=$(pwd)
 chaine=$racine/cmake/x86_64-w64-mingw32.cmake
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/mathvaleurs
@@ -122,7 +123,8 @@ for c in "${cellules[@]}"; do
     # shellcheck disable=SC2086 # the cell's options are words
     if cmake --preset test -B "$build" --toolchain "$chaine" ${options[$c]} >"$build.log" 2>&1 &&
         cmake --build "$build" >>"$build.log" 2>&1 &&
-        ctest --test-dir "$build" --output-on-failure --no-tests=error >"$build.ctest" 2>&1; then
+        { ctest --test-dir "$build" --output-on-failure --no-tests=error >"$build.ctest" 2>&1 ||
+            rejoue muet "$build" "$build.ctest"; }; then
         grep -E "tests passed" "$build.ctest" | sed 's/^/    /'
         if [[ $c == *partagee ]] && ! consommateurs "$build"; then
             echecs+=("$c: the installed DLL's users")
