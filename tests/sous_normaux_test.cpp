@@ -71,7 +71,9 @@ std::vector<double> rayons()
     std::vector<double> r;
     for (int e = -300; e <= 300; e += 20)
         r.push_back(std::pow(10.0, e));
-    for (double x : {0.5, 0.9})
+    // And between them, where the powers' products with z first come near
+    // the subnormal range after a zero term or two.
+    for (double x : {1e-78, 1e-115, 1e-150, 1e-155, 1e-230, 0.5, 0.9})
         r.push_back(x);
     return r;
 }

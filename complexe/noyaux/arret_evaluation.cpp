@@ -56,7 +56,8 @@
 //    closer, rounds to R. A quarter, not a half, because of that edge; and a
 //    strict test, since a tie at a midpoint could round either way. Down to
 //    2^-1022 the spacing below R is still ulp(R), the subnormals' own; in
-//    the two lowest binades the quarter ulp is below eta, and R is not kept.
+//    the two lowest binades the quarter ulp is below eta, and R is not kept
+//    (T being at least 16 eta, a bound keeps R from the binade of 2^-1015).
 //
 // 5. A part that is zero cannot be kept by a bound: any nonzero term, however
 //    small, changes it. By the signed-zero padding lemma (noyaux.h), r is
@@ -68,8 +69,11 @@
 //    coefficients left (their imaginary parts stay signed zeros), and
 //    likewise for real parts of purely imaginary coefficients at a real
 //    point. Without this, real polynomials at real points would never stop.
-//    By the same lemma these cases keep any part that is not NaN. Subnormal
-//    and NaN parts of r are never kept by the bound.
+//    And where every product of the terms to come is below eta/2 in
+//    magnitude, C·B < 2^(e_C + e_B + 2) <= 2^-1075, each rounds to a signed
+//    zero, and so does each part of each term. By the same lemma these cases
+//    keep any part that is not NaN. Subnormal and NaN parts of r are never
+//    kept by the bound.
 //
 // 6. Infinities and NaN. A coefficient left that is infinite or NaN can turn a
 //    vanishing power into NaN or infinity (inf·0, inf·eta), so one anywhere in

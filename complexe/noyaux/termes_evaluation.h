@@ -123,19 +123,26 @@ MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, 
     // p(z) = c1 z + c2 z² + ..., z = 1e-200, the stop then comes before z² is
     // formed (sous_normaux_test.cpp's polynomials of zero constant). Once an
     // evaluation, so that an ask that cannot stop there costs it one more at
-    // most.
+    // most, but while the sum has a part that no bound keeps, where the asks
+    // read no tail (arret::partie_sans_garde).
     int const e_z = arret::exposant(std::max(std::fabs(zr), std::fabs(zi)));
     double const bas = arret::deux_puissance(-990 - e_z);
     bool seul = true; // whether a term may still be added alone
     while (!arret.reste_negligeable(s.somme(), s.puissance(), false, c + i, n - i + 1)) {
         if (seul && i < n && arret.seuil() > 0.0 &&
             std::max(std::fabs(s.pr), std::fabs(s.pi)) < bas) {
-            seul = false;
             double const cr = c[i].reel(), ci = c[i].img();
             s.rr = s.rr + produit_reel(cr, ci, s.pr, s.pi);
             s.ri = s.ri + produit_img(cr, ci, s.pr, s.pi);
             if (arret.reste_negligeable(s.somme(), s.puissance(), true, c + i + 1, n - i))
                 break;
+            // A zero term, or one that left a part of the sum that no bound
+            // keeps, leaves the next ask no better placed: the next term may
+            // come alone as well (c = 0, 0, 2^500, ... at z = 1e-150·e^0.7i
+            // formed p_3 = 2^-1495 otherwise).
+            seul = (cr == 0.0 && ci == 0.0) ||
+                   arret::partie_sans_garde(z, s.somme(), s.puissance(), c[i + 1],
+                                            2.0 * std::max(std::fabs(s.pr), std::fabs(s.pi)));
             double const qr = produit_reel(s.pr, s.pi, zr, zi);
             s.pi = produit_img(s.pr, s.pi, zr, zi);
             s.pr = qr;

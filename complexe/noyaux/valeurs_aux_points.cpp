@@ -107,22 +107,20 @@ constexpr int vecteurs_par_passe()
 // (prepare), every part of every sum normal and kept by T against its
 // quarter ulp (steps 3 and 4 of arret_evaluation.cpp), a finite tail: 0
 // when every real lane passes. Where each lane is in that case but T is not
-// yet low enough in some, the bits by which T must still fall, as manque()
-// says for one lane; otherwise -1, and the lanes ask one by one, as in
-// every other case. B is raised, if need be, to where 2C·B is normal, so
-// that no product is tiny (step 7): a larger B bounds the powers no less.
-// The sums are those of the terms before the next one, the powers the last
-// ones added, which bound the powers to come as well (step 2), and so does
-// 2^(e_s + 5)·max(p_max, 2^-1022 / 2^(e_s + 5)), every point's a + b being
-// below 2^(e_s + 1), so that rho < 2^(e_s + 2), and the factor 2^(e_s + 5)
-// at least twice 2^(e_s + 2.5) > sqrt 2·rho, the other half of the larger
-// term covering the 2 eta: at |z| = 1e-200, p(z) = c1 z + ... stops there
-// after one term, where each lane asked alone (392 instructions a point at
-// degree 16, 72 now, counted by callgrind). Both are read
-// as the pass stored them, kv lanes of each: handed the pass's own vectors,
-// through `chaque`, clang++ kept them in memory through all of the pass's
-// terms (1024 points at degree 512 on the unit circle took 193 µs, 75
-// without; measured by the points_bibliotheque rows).
+// yet low enough in some, or a part of a sum is zero where the lane's power
+// is not real (at least 32 bits, as manque() says of a zero part), the bits
+// by which T must still fall, as manque() says for one lane; otherwise -1,
+// and the lanes ask one by one, as in every other case. B is raised, if need be, to where 2C·B is
+// normal, so that no product is tiny (step 7): a larger B bounds the powers no less. The sums are
+// those of the terms before the next one, the powers the last ones added, which bound the powers to
+// come as well (step 2), and so does 2^(e_s + 5)·max(p_max, 2^-1022 / 2^(e_s + 5)), every point's a
+// + b being below 2^(e_s + 1), so that rho < 2^(e_s + 2), and the factor 2^(e_s + 5) at least twice
+// 2^(e_s + 2.5) > sqrt 2·rho, the other half of the larger term covering the 2 eta: at |z| =
+// 1e-200, p(z) = c1 z + ... stops there after one term, where each lane asked alone (398
+// instructions a point at degree 16, 71 now, counted by callgrind). Both are read as the pass
+// stored them, kv lanes of each: handed the pass's own vectors, through `chaque`, clang++ kept them
+// in memory through all of the pass's terms (1024 points at degree 512 on the unit circle took 193
+// µs, 75 without; measured by the points_bibliotheque rows).
 template <class D>
 int manque_des_voies(D d, bool pres, int e_s, double const* p_r, double const* p_i,
                      double const* r_r, double const* r_i, int kv, bilan_parcours const& q,
@@ -156,8 +154,8 @@ int manque_des_voies(D d, bool pres, int e_s, double const* p_r, double const* p
         V const t = hn::Add(hn::Mul(hn::Mul(c2, b), marge), quatre_eta);
         // |R| in [2^-968, inf): a biased exponent of 55 or more, its quarter
         // ulp 2^(e - 54) built from its bits; the smaller of the two parts'
-        // is the one T must pass below. A zero part is one that T must fall
-        // 32 bits more to keep, as manque() says, where the power is not
+        // is the one T must pass below. A zero part is one for which T must
+        // fall 32 bits at least, as manque() says, where the power is not
         // real: a real one may be a real z's, whose zero parts only the
         // tail's zeros keep (step 5), which a lane's own ask reads.
         V const a_r = hn::Abs(hn::Load(d, r_r + o)), a_i = hn::Abs(hn::Load(d, r_i + o));
@@ -341,10 +339,12 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
             // (sous_normaux_test.cpp's polynomials of small first
             // coefficients raise FE_UNDERFLOW without this test).
             auto seuils_des_voies = [&](int manque, double p_min, complexe c_ici, double m) {
+                // As decide() sets one lane's: at most 64 bits lower; and a
+                // zero c_ici says nothing of the others' scale.
                 double const c_max = std::max(std::fabs(c_ici.reel()), std::fabs(c_ici.img()));
-                int const e_c = c_max == 0.0 ? 0 : std::min(arret::exposant(c_max), 0);
-                int const chute = std::max(manque, 2);
-                if (!(p_min < HUGE_VAL) ||
+                int const e_c = std::min(arret::exposant(c_max), 0);
+                int const chute = std::min(std::max(manque, 2), 64);
+                if (!(p_min < HUGE_VAL) || c_max == 0.0 ||
                     arret::exposant(p_min) - chute - std::max(64, -arret::exposant(m)) + e_c - 2 <
                         -990)
                     return false;
