@@ -128,18 +128,36 @@ struct ecarts {
 
 // Whether a part of r is one that no bound keeps (manque() says 32) and no
 // tail could keep as step 5 does: the power finite, not zero and not real
-// at a real z, and c_ici, one of the coefficients to come, too large for all
-// their products with powers up to b to round to zero. The ask then cannot
-// stop, whatever the tail, which is not read (p(z) = c2 z² + ... asks twice
-// with r = 0, and read its tail each time: at degree 16 and |z| = 1e-80,
-// 1575 instructions a call, 1112 without the reads; counted by callgrind).
-inline bool partie_sans_garde(complexe z, complexe r, complexe puissance, complexe c_ici, double b)
+// at a real z, and `temoin`, one of the coefficients to come, too large for
+// all their products with the powers' bound (bornes(), a_etoile and rho as
+// it takes them) to round to zero. The ask then cannot stop, whatever the
+// tail, which is not read (p(z) = c2 z² + ... asks twice with r = 0, and
+// read its tail each time: at degree 16 and |z| = 1e-80, 1575 instructions
+// a call, 1112 without the reads; counted by callgrind).
+inline bool garde_impossible(complexe z, complexe puissance, complexe temoin, double a_etoile,
+                             double rho)
+{
+    if (!fini(puissance.reel()) || !fini(puissance.img()) ||
+        (puissance.reel() == 0.0 && puissance.img() == 0.0) ||
+        (z.img() == 0.0 && puissance.img() == 0.0))
+        return false;
+    double const c = std::max(std::fabs(temoin.reel()), std::fabs(temoin.img()));
+    return exposant(c) + exposant(bornes(z, puissance, a_etoile, rho).borne) > -1077;
+}
+
+inline bool partie_sans_garde(complexe z, complexe r, complexe puissance, complexe temoin,
+                              double a_etoile, double rho)
 {
     auto basse = [](double x) { return ((bits_de(x) & sans_signe) >> 52) < 3; };
-    double const c = std::max(std::fabs(c_ici.reel()), std::fabs(c_ici.img()));
-    return (basse(r.reel()) || basse(r.img())) && fini(puissance.reel()) && fini(puissance.img()) &&
-           !(puissance.reel() == 0.0 && puissance.img() == 0.0) &&
-           !(z.img() == 0.0 && puissance.img() == 0.0) && exposant(c) + exposant(b) > -1077;
+    return (basse(r.reel()) || basse(r.img())) &&
+           garde_impossible(z, puissance, temoin, a_etoile, rho);
+}
+
+// One of the `reste` coefficients from c[0] on, not zero where one of the
+// first two is not: what partie_sans_garde() takes.
+inline complexe temoin(complexe const* c, int reste)
+{
+    return c[0].reel() != 0.0 || c[0].img() != 0.0 || reste < 2 ? c[0] : c[1];
 }
 
 inline ecarts ecarts_de(complexe z, complexe r, complexe puissance, double a_etoile, double rho,
@@ -151,11 +169,9 @@ inline ecarts ecarts_de(complexe z, complexe r, complexe puissance, double a_eto
     double const t = borne_des_termes(q.c_max, p.borne);
     // Step 5: at a real point with a real power, a term's real part is
     // c.re·p.re - c.im·p.im, a signed zero when every c.re is; its imaginary
-    // part c.im·p.re + c.re·p.im, when every c.im is. Every part is one
-    // where every product is below eta/2, C·B < 2^(e_C + e_B + 2).
-    bool const nuls = p.nulle || exposant(q.c_max) + exposant(p.borne) <= -1077;
-    return {manque(r.reel(), t, nuls || (p.reelles && q.reels_nuls)),
-            manque(r.img(), t, nuls || (p.reelles && q.img_nuls)), p.p_max};
+    // part c.im·p.re + c.re·p.im, when every c.im is.
+    return {manque(r.reel(), t, p.nulle || (p.reelles && q.reels_nuls)),
+            manque(r.img(), t, p.nulle || (p.reelles && q.img_nuls)), p.p_max};
 }
 
 } // namespace arret
@@ -315,7 +331,7 @@ inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, compl
 {
     using namespace arret;
     if (reste > queue_courte || !(std::fabs(z.reel()) + std::fabs(z.img()) <= 0.25) ||
-        partie_sans_garde(z, r, puissance, c[0], bornes(z, puissance, 4.0 * eta, 0.0).borne))
+        partie_sans_garde(z, r, puissance, temoin(c, reste), 4.0 * eta, 0.0))
         return false;
     // decide()'s test on the pass the first ask makes, with the a* that
     // prepare() sets at such a z.
@@ -332,8 +348,7 @@ inline bool arret_evaluation::reste_negligeable(complexe r, complexe puissance, 
         seuil_ = 0.0;
         return false;
     }
-    if (partie_sans_garde(z_, r, puissance, c[0],
-                          bornes(z_, puissance, a_etoile_, precedente ? rho_ : 0.0).borne)) {
+    if (partie_sans_garde(z_, r, puissance, temoin(c, reste), a_etoile_, precedente ? rho_ : 0.0)) {
         // no lower than decide() would set it
         double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
         seuil_ = deux_puissance(std::max(exposant(p_max) - 32, -1074));
@@ -376,6 +391,12 @@ inline bool arret_evaluation::decide(complexe r, complexe puissance, double rho,
     using namespace arret;
     ecarts const e = ecarts_de(z_, r, puissance, a_etoile_, rho, q);
     if (e.reel == 0 && e.img == 0)
+        return true;
+    // Step 5: where every product of the terms to come is below eta/2, C·B <
+    // 2^(e_C + e_B + 2), each term is a signed zero and keeps any finite part
+    // (the quick first answer leaves such rare tails to this one).
+    if (e.reel >= 0 && e.img >= 0 &&
+        exposant(q.c_max) + exposant(bornes(z_, puissance, a_etoile_, rho).borne) <= -1077)
         return true;
     if (e.reel < 0 || e.img < 0) {
         actif_ = !q.non_finie; // step 6: a non-finite coefficient stays in the tail

@@ -141,8 +141,7 @@ MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, 
             // come alone as well (c = 0, 0, 2^500, ... at z = 1e-150·e^0.7i
             // formed p_3 = 2^-1495 otherwise).
             seul = (cr == 0.0 && ci == 0.0) ||
-                   arret::partie_sans_garde(z, s.somme(), s.puissance(), c[i + 1],
-                                            2.0 * std::max(std::fabs(s.pr), std::fabs(s.pi)));
+                   arret::partie_sans_garde(z, s.somme(), s.puissance(), c[i + 1], 0.0, 0.0);
             double const qr = produit_reel(s.pr, s.pi, zr, zi);
             s.pi = produit_img(s.pr, s.pi, zr, zi);
             s.pr = qr;
