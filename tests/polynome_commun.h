@@ -405,6 +405,47 @@ TYPED_TEST_P(PolynomeCommun, HostileCoefficientsAtTheEdgesOfTheTail)
                 }
 }
 
+// A stop taken one bound too soon: the sum is (1, 1), at the bottom edge of
+// its parts' binades, where a term of either part beyond a quarter ulp
+// towards zero changes it, and one coefficient's term is swept by halves of
+// a binade across that quarter ulp, at the first position, the ask's, the
+// last and between, for short tails and one past them, at points whose
+// first ask comes before term 1, 3, 8 or 25. Its directions make a part of
+// the term as large as the bound on its coefficient and power allows.
+TYPED_TEST_P(PolynomeCommun, ATermAtTheEdgeOfTheSumsLastBit)
+{
+    using P = TypeParam;
+    struct point {
+        int e; // |z| is about 2^e
+        complexe direction;
+    } const points[] = {
+        {-62, {1, 0}}, {-62, {1, -1}}, {-20, {0.6, 0.8}}, {-8, {1, -1}}, {-3, {1, 0}}};
+    complexe const sens[] = {{-1, -1}, {-1, 1}};
+    for (point const& pt : points) {
+        complexe const z(std::ldexp(pt.direction.reel(), pt.e),
+                         std::ldexp(pt.direction.img(), pt.e));
+        double const rayon = std::hypot(pt.direction.reel(), pt.direction.img());
+        for (int n : {1, 3, 8, 32, 33})
+            for (int m : {1, 2, 3, 7, 8, 24, 25, 32, 33}) {
+                if (m > n || pt.e * m < -1000)
+                    continue;
+                // |z^m| = (rayon 2^e)^m, to a rounding
+                double const puissance_m = std::pow(rayon, m) * std::ldexp(1.0, pt.e * m);
+                for (complexe const& s : sens)
+                    for (int j = -60; j <= -48; ++j)
+                        for (double mantisse : {1.0, 1.5}) {
+                            P p(n);
+                            p.coef[0] = complexe(1, 1);
+                            double const echelle = std::ldexp(mantisse, j) / puissance_m;
+                            p.coef[m] = complexe(s.reel() * echelle, s.img() * echelle);
+                            EXPECT_TRUE(vaut(p(z), oracle::valeur(oracle::depuis(p), z)))
+                                << "degree " << n << ", term " << m << " of 2^" << j << " * "
+                                << mantisse << " at " << texte(z);
+                        }
+            }
+    }
+}
+
 // Many points at once: each value has the bits of p(z) at its point. Points
 // inside the circle first, so that whole vectors of them stop, then on and
 // outside it, and values that are not finite; degrees from -1 to 16384, on
@@ -680,8 +721,8 @@ REGISTER_TYPED_TEST_SUITE_P(
     ArraylessSourcesGiveArraylessCopies, SelfAssignmentKeepsEverything, ValuesAtPoints,
     RoundingFollowsTheTermOrder, LongEvaluationsGiveTheFullSumsBits,
     TailsThatForbidOrPostponeTheStop, HostileCoefficientsAtTheEdgesOfTheTail,
-    ManyPointsGiveEachPointsBits, ConversionPadsOrRefuses, SumsKeepTheLargerDegree,
-    ProductsVisitTheWholeTriangle, LongProductsAsTheLiteralAlgorithm,
+    ATermAtTheEdgeOfTheSumsLastBit, ManyPointsGiveEachPointsBits, ConversionPadsOrRefuses,
+    SumsKeepTheLargerDegree, ProductsVisitTheWholeTriangle, LongProductsAsTheLiteralAlgorithm,
     ConjugateFlipsEveryImaginaryPart, OperandsAreLeftAlone, DerivativeAndPrimitive,
     PrimitiveMultipliesByTheRoundedReciprocal, DerivativeOfPrimitiveIsThePolynomial);
 

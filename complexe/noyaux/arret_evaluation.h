@@ -57,6 +57,16 @@ inline double borne_des_termes(double c_max, double b)
     return arrondi(arrondi((2.0 * c_max) * b) * (1.0 + 0x1p-40)) + 4.0 * eta;
 }
 
+// Whether T = 2^e_t keeps a part of r, as manque() would say 0 without step
+// 5: a finite part of biased exponent e has the quarter ulp 2^(e - 1077)
+// in every binade, and T, at least 2^-1070, passes below none of the three
+// lowest.
+inline bool garde_en_exposants(double partie, int e_t)
+{
+    int const e = static_cast<int>((bits_de(partie) & sans_signe) >> 52);
+    return e < 0x7ff && e_t < e - 1077;
+}
+
 // How far a part of r is from being kept (steps 4 and 5, `nul` saying that
 // every term to come has a signed zero in this part): 0 when it is kept;
 // otherwise the bits by which T must fall before it can be, 32 when no
@@ -334,8 +344,21 @@ inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, compl
         partie_sans_garde(z, r, puissance, temoin(c, reste), 4.0 * eta, 0.0))
         return false;
     // decide()'s test on the pass the first ask makes, with the a* that
-    // prepare() sets at such a z.
-    ecarts const e = ecarts_de(z, r, puissance, 4.0 * eta, 0.0, lit_queue_courte(c, reste));
+    // prepare() sets at such a z; first in exponents alone, with step 3's
+    // exponent form of T, never below the T of its product and at most 8
+    // times it: what it keeps, the product's keeps (p(z) at degree 4 and
+    // |z| = 1e-200, 318 instructions a call, 369 through the product alone;
+    // at degree 32 and |z| = 1e-3, whose first ask the exponents leave to
+    // the product, 878 against 821; counted by callgrind).
+    bilan_parcours const q = lit_queue_courte(c, reste);
+    double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
+    if (!q.non_finie && (bits_de(p_max) & sans_signe) < bits_de(0x1p1023)) {
+        int const e_b = std::max(exposant(p_max) + 1, -1072); // B = max(2 p_max, 4 eta), finite
+        int const e_t = std::max(exposant(q.c_max) + e_b + 4, -1070);
+        if (garde_en_exposants(r.reel(), e_t) && garde_en_exposants(r.img(), e_t))
+            return true;
+    }
+    ecarts const e = ecarts_de(z, r, puissance, 4.0 * eta, 0.0, q);
     return e.reel == 0 && e.img == 0;
 }
 
