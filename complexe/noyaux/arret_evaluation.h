@@ -67,6 +67,22 @@ inline bool garde_en_exposants(double partie, int e_t)
     return e < 0x7ff && e_t < e - 1077;
 }
 
+// Whether a part of r lies in a binade where no bound keeps it (step 4):
+// zero, subnormal, or one of the two lowest normal binades, whose quarter
+// ulp is below eta.
+inline bool binade_basse(double partie) { return ((bits_de(partie) & sans_signe) >> 52) < 3; }
+
+// Whether every product of a coefficient of largest part c_max with a
+// power bounded by B rounds to a signed zero: C·B < 2^(e_C + e_B + 2) <=
+// 2^-1075 (step 5).
+inline bool produits_nuls(double c_max, double b) { return exposant(c_max) + exposant(b) <= -1077; }
+
+// How many bits a power's larger part falls before the next ask, where
+// manque() said the sum was that many short: at least 2 and at most 64, as
+// arret_evaluation.cpp's "When to ask" says why (uncapped, p(z) = 2^-1000 +
+// c1 z + ... at z = 1e-80, coefficients 2^-500, formed c2·z² = 2^-1031).
+inline int chute_du_seuil(int manque) { return std::min(std::max(manque, 2), 64); }
+
 // How far a part of r is from being kept (steps 4 and 5, `nul` saying that
 // every term to come has a signed zero in this part): 0 when it is kept;
 // otherwise the bits by which T must fall before it can be, 32 when no
@@ -78,11 +94,10 @@ inline int manque(double partie, double t, bool nul)
         return nul && !std::isnan(partie) ? 0 : -1; // NaN stays NaN; inf may become NaN
     if (nul)
         return 0;
-    // Zero and subnormal parts are not kept; nor the two lowest binades,
-    // whose quarter ulp is below eta. It is built from its bits, subnormal
-    // in the binades below 2^-968, and only compared; T, at least 16 eta,
-    // passes below it from the binade of 2^-1015.
-    if (e < 3)
+    // The quarter ulp is built from its bits, subnormal in the binades below
+    // 2^-968, and only compared; T, at least 16 eta, passes below it from
+    // the binade of 2^-1015.
+    if (binade_basse(partie))
         return 32;
     // 2^(k - 54) = ulp(R) / 4, subnormal below biased exponent 55.
     double const quart_ulp = de_bits(e >= 55 ? (e - 54) << 52 : std::uint64_t{1} << (e - 3));
@@ -134,6 +149,7 @@ struct ecarts {
     int reel;
     int img;
     double p_max; // the power's larger part
+    double borne; // B
 };
 
 // Whether a part of r is one that no bound keeps (manque() says 32) and no
@@ -147,19 +163,15 @@ struct ecarts {
 inline bool garde_impossible(complexe z, complexe puissance, complexe temoin, double a_etoile,
                              double rho)
 {
-    if (!fini(puissance.reel()) || !fini(puissance.img()) ||
-        (puissance.reel() == 0.0 && puissance.img() == 0.0) ||
-        (z.img() == 0.0 && puissance.img() == 0.0))
-        return false;
+    puissances const p = bornes(z, puissance, a_etoile, rho);
     double const c = std::max(std::fabs(temoin.reel()), std::fabs(temoin.img()));
-    return exposant(c) + exposant(bornes(z, puissance, a_etoile, rho).borne) > -1077;
+    return p.finie && !p.nulle && !p.reelles && !produits_nuls(c, p.borne);
 }
 
 inline bool partie_sans_garde(complexe z, complexe r, complexe puissance, complexe temoin,
                               double a_etoile, double rho)
 {
-    auto basse = [](double x) { return ((bits_de(x) & sans_signe) >> 52) < 3; };
-    return (basse(r.reel()) || basse(r.img())) &&
+    return (binade_basse(r.reel()) || binade_basse(r.img())) &&
            garde_impossible(z, puissance, temoin, a_etoile, rho);
 }
 
@@ -175,13 +187,13 @@ inline ecarts ecarts_de(complexe z, complexe r, complexe puissance, double a_eto
 {
     puissances const p = bornes(z, puissance, a_etoile, rho);
     if (q.non_finie || !p.finie)
-        return {-1, -1, p.p_max};
+        return {-1, -1, p.p_max, p.borne};
     double const t = borne_des_termes(q.c_max, p.borne);
     // Step 5: at a real point with a real power, a term's real part is
     // c.re·p.re - c.im·p.im, a signed zero when every c.re is; its imaginary
     // part c.im·p.re + c.re·p.im, when every c.im is.
     return {manque(r.reel(), t, p.nulle || (p.reelles && q.reels_nuls)),
-            manque(r.img(), t, p.nulle || (p.reelles && q.img_nuls)), p.p_max};
+            manque(r.img(), t, p.nulle || (p.reelles && q.img_nuls)), p.p_max, p.borne};
 }
 
 } // namespace arret
@@ -289,11 +301,12 @@ inline bool arret_evaluation::prepare()
             return false;
         }
         // rho >= |z|(1 + 3u) (step 2). A z below 2^-400 in both parts has
-        // |z| < 2^-399.5. Below a quarter, |z| <= a + b,
-        // whose rounded sum loses less than 2^-40 covers, and then 2 eta / (1 - rho) < 4 eta: no
-        // square root. Otherwise the computed modulus is within 3u of |z| when neither square
-        // underflows, and 2^-40 covers that; when the smaller part is below 2^-500, |z| <= m(1 +
-        // 2^-200). No square is formed where it would be subnormal (step 7).
+        // |z| < 2^-399.5. Below a quarter, |z| <= a + b, whose rounded sum
+        // loses less than 2^-40 covers, and then 2 eta / (1 - rho) < 4 eta:
+        // no square root. Otherwise the computed modulus is within 3u of |z|
+        // when neither square underflows, and 2^-40 covers that; when the
+        // smaller part is below 2^-500, |z| <= m(1 + 2^-200). No square is
+        // formed where it would be subnormal (step 7).
         double const somme = a + b;
         if (m < 0x1p-400 || somme <= 0.25) {
             rho_ = m < 0x1p-400 ? 0x1p-300 : arrondi(somme * (1.0 + 0x1p-40));
@@ -418,20 +431,15 @@ inline bool arret_evaluation::decide(complexe r, complexe puissance, double rho,
     // Step 5: where every product of the terms to come is below eta/2, C·B <
     // 2^(e_C + e_B + 2), each term is a signed zero and keeps any finite part
     // (the quick first answer leaves such rare tails to this one).
-    if (e.reel >= 0 && e.img >= 0 &&
-        exposant(q.c_max) + exposant(bornes(z_, puissance, a_etoile_, rho).borne) <= -1077)
+    if (e.reel >= 0 && e.img >= 0 && produits_nuls(q.c_max, e.borne))
         return true;
     if (e.reel < 0 || e.img < 0) {
         actif_ = !q.non_finie; // step 6: a non-finite coefficient stays in the tail
         seuil_ = 0.0;
         return false;
     }
-    // The next ask once p's larger part has fallen by that many bits, at
-    // least 2 and at most 64: a sum that far below the terms to come is not
-    // yet the one they leave, and a threshold set from it passed by the ask
-    // where they would allow the stop (p(z) = 2^-1000 + c1 z + ... at
-    // z = 1e-80, coefficients 2^-500, formed c2·z² = 2^-1031).
-    int const chute = std::min(std::max({e.reel, e.img, 2}), 64);
+    // The next ask once p's larger part has fallen by that many bits.
+    int const chute = chute_du_seuil(std::max(e.reel, e.img));
     seuil_ = deux_puissance(std::max(exposant(e.p_max) - chute, -1074));
     return false;
 }

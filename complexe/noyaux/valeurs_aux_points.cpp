@@ -343,7 +343,7 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 // zero c_ici says nothing of the others' scale.
                 double const c_max = std::max(std::fabs(c_ici.reel()), std::fabs(c_ici.img()));
                 int const e_c = std::min(arret::exposant(c_max), 0);
-                int const chute = std::min(std::max(manque, 2), 64);
+                int const chute = arret::chute_du_seuil(manque);
                 if (!(p_min < HUGE_VAL) || c_max == 0.0 ||
                     arret::exposant(p_min) - chute - std::max(64, -arret::exposant(m)) + e_c - 2 <
                         -990)
