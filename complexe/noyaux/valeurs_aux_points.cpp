@@ -315,8 +315,10 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
         if (!(m_plus_petit < 1.0)) {
             termes(1, n); // no power falls: no lane asks
         } else {
-            // Terms a batch at a time, the lanes compared after each.
-            int const pas = std::max(1, 64 / -std::ilogb(m_plus_petit));
+            // Terms a batch at a time, the lanes compared after each; the
+            // exponent from the bits, where std::ilogb was a call into the C
+            // library at every pass.
+            int const pas = std::max(1, 64 / -arret::exposant(m_plus_petit));
             std::optional<arret_evaluation> arrets[K * lanes_max];
             HWY_ALIGN double seuils[K * lanes_max], porte[K * lanes_max];
             HWY_ALIGN double pr[K * lanes_max], pi[K * lanes_max];
