@@ -38,7 +38,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <new>
 
 #include <mathvaleurs/complexe/noyaux/arret_evaluation.h>
 #include <mathvaleurs/complexe/noyaux/en_ligne.h>
@@ -312,21 +312,28 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
         });
         int const e_s = arret::exposant(hn::GetLane(hn::MaxOfLanes(d, s_max)));
         double const m_plus_petit = hn::GetLane(hn::MinOfLanes(d, m_min));
-        if (!(m_plus_petit < 1.0)) {
-            termes(1, n); // no power falls: no lane asks
+        // Terms a batch at a time, the lanes compared after each; the
+        // exponent from the bits, where std::ilogb was a call into the C
+        // library at every pass.
+        int const pas = m_plus_petit < 1.0 ? std::max(1, 64 / -arret::exposant(m_plus_petit)) : n;
+        if (n - 1 < pas) {
+            termes(1, n); // one batch, or no power falls: no lane compares
         } else {
-            // Terms a batch at a time, the lanes compared after each; the
-            // exponent from the bits, where std::ilogb was a call into the C
-            // library at every pass.
-            int const pas = std::max(1, 64 / -arret::exposant(m_plus_petit));
-            std::optional<arret_evaluation> arrets[K * lanes_max];
+            // Each lane's stop, made at its first ask (`faite`) in storage
+            // left unset: an array of std::optional set every lane's flag at
+            // every pass, and the lanes' state below is set only before the
+            // first comparison, which a pass that ends within its first batch
+            // never makes (1024 points at degree 4 on the unit circle took
+            // 52.4 instructions a point, 31.4 outside the circle, where no
+            // lane compares; counted by callgrind, kernels on AVX2).
+            union arret_de_voie {
+                arret_evaluation a;
+                arret_de_voie() {} // leaves a unmade, where = default would be deleted
+            } arrets[K * lanes_max];
+            bool faite[K * lanes_max];
             HWY_ALIGN double seuils[K * lanes_max], porte[K * lanes_max];
             HWY_ALIGN double pr[K * lanes_max], pi[K * lanes_max];
-            for (int k = 0; k < K * nv; ++k) {
-                arretee[k] = false;
-                seuils[k] = k < combien ? arret_evaluation::premier_seuil : 0.0;
-                porte[k] = 1.0;
-            }
+            bool voies_pretes = false;
             int demandent = combien; // the lanes whose threshold is not 0
             // Every lane's next threshold, where T must still fall `manque`
             // bits in some lane: once its power's larger part has fallen by
@@ -371,6 +378,15 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 if (fin == n)
                     break; // n + 1 is not formed: n may be INT_MAX
                 i = fin + 1;
+                if (!voies_pretes) {
+                    for (int k = 0; k < K * nv; ++k) {
+                        arretee[k] = false;
+                        faite[k] = false;
+                        seuils[k] = k < combien ? arret_evaluation::premier_seuil : 0.0;
+                        porte[k] = 1.0;
+                    }
+                    voies_pretes = true;
+                }
                 bool sous = false;
                 chaque([&](V, V, V p_r, V p_i, V, V, int o) MATHVALEURS_LAMBDA_EN_LIGNE {
                     V const m = hn::Max(hn::Abs(p_r), hn::Abs(p_i));
@@ -411,16 +427,19 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                         continue;
                     // An ask that cannot pay, passed by before the lane's
                     // stop is made (its threshold then 0 for good).
-                    if (!arrets[k] && !arret_evaluation::vaut_la_peine(
-                                          z[k], complexe(pr[k], pi[k]), c[i], n - i + 1, n - i + 1,
-                                          arret_evaluation::cout_une_voie)) {
+                    if (!faite[k] && !arret_evaluation::vaut_la_peine(
+                                         z[k], complexe(pr[k], pi[k]), c[i], n - i + 1, n - i + 1,
+                                         arret_evaluation::cout_une_voie)) {
                         seuils[k] = 0.0;
                         --demandent;
                         continue;
                     }
-                    if (!arrets[k])
-                        arrets[k].emplace(z[k], arret_evaluation::cout_une_voie);
-                    arret_evaluation& a = *arrets[k];
+                    if (!faite[k]) {
+                        ::new (&arrets[k].a)
+                            arret_evaluation(z[k], arret_evaluation::cout_une_voie);
+                        faite[k] = true;
+                    }
+                    arret_evaluation& a = arrets[k].a;
                     // p_(i-1), an earlier power than term i's, bounds it
                     // and those after it no less.
                     if (a.reste_negligeable(complexe(tr[k], ti[k]), complexe(pr[k], pi[k]), c[i],
