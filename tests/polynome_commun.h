@@ -410,8 +410,10 @@ TYPED_TEST_P(PolynomeCommun, HostileCoefficientsAtTheEdgesOfTheTail)
 // towards zero changes it, and one coefficient's term is swept by halves of
 // a binade across that quarter ulp, at the first position, the ask's, the
 // last and between, for short tails and one past them, at points whose
-// first ask comes before term 1, 3, 8 or 25. Its directions make a part of
-// the term as large as the bound on its coefficient and power allows.
+// first ask comes before term 1, 3, 8 or 25; by p(z), and by 64 points at
+// once, where every lane of every vector unit holds the same point. Its
+// directions make a part of the term as large as the bound on its
+// coefficient and power allows.
 TYPED_TEST_P(PolynomeCommun, ATermAtTheEdgeOfTheSumsLastBit)
 {
     using P = TypeParam;
@@ -441,6 +443,9 @@ TYPED_TEST_P(PolynomeCommun, ATermAtTheEdgeOfTheSumsLastBit)
                             EXPECT_TRUE(vaut(p(z), oracle::valeur(oracle::depuis(p), z)))
                                 << "degree " << n << ", term " << m << " of 2^" << j << " * "
                                 << mantisse << " at " << texte(z);
+                            EXPECT_TRUE(comme_chaque_point(p, std::vector<complexe>(64, z)))
+                                << "64 points, degree " << n << ", term " << m << " of 2^" << j
+                                << " * " << mantisse << " at " << texte(z);
                         }
             }
     }

@@ -192,6 +192,47 @@ int manque_des_voies(D d, bool pres, int e_s, double const* p_r, double const* p
     return static_cast<int>(hn::GetLane(hn::MaxOfLanes(du, manque)));
 }
 
+// The same test in exponents alone, tried first, in the same case and on
+// the same vectors: true where every real lane's sum is its value. B is
+// step 2's bound from the exponents, rho being below 2^(e_s + 2), or twice
+// the larger part, from the largest part of a power over the real lanes; T
+// step 3's exponent form; and a part of biased exponent e has the quarter
+// ulp 2^(e - 1077) (step 4), the smallest part of a sum the one T must pass
+// below. The powers inside the disk are finite; a sum may not be, which an
+// ordered comparison says wherever Min would not. No product is formed
+// (1024 points at degree 4 and |z| = 1e-150: 67.3 instructions a point
+// through manque_des_voies alone, 59.7 with this first; the unit circle's
+// 33.4; counted by callgrind, kernels on AVX2).
+template <class D>
+bool gardees_en_exposants(D d, bool pres, int e_s, double const* p_r, double const* p_i,
+                          double const* r_r, double const* r_i, int kv, bilan_parcours const& q,
+                          int combien)
+{
+    using V = hn::Vec<D>;
+    if (!pres || q.non_finie)
+        return false;
+    V const infini = hn::Set(d, HUGE_VAL);
+    V p_haut = hn::Zero(d), r_bas = infini;
+    bool finies = true;
+    int const nv = static_cast<int>(hn::Lanes(d));
+    for (int o = 0; o < kv; o += nv) {
+        auto const reelles =
+            hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+        V const a = hn::Abs(hn::Load(d, r_r + o)), b = hn::Abs(hn::Load(d, r_i + o));
+        p_haut =
+            hn::Max(p_haut, hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o))));
+        r_bas = hn::Min(r_bas, hn::IfThenElse(reelles, hn::Min(a, b), infini));
+        finies = finies && hn::AllTrue(d, hn::Or(hn::Not(reelles),
+                                                 hn::And(hn::Lt(a, infini), hn::Lt(b, infini))));
+    }
+    if (!finies)
+        return false;
+    int const e_p = arret::exposant(hn::GetLane(hn::MaxOfLanes(d, p_haut)));
+    int const e_b = std::max(std::min(e_p + 1, e_s + e_p + 5), -1072);
+    int const e_t = std::max(arret::exposant(q.c_max) + e_b + 4, -1070);
+    return e_t < static_cast<int>(bits_de(hn::GetLane(hn::MinOfLanes(d, r_bas))) >> 52) - 1077;
+}
+
 // The smallest larger part of a power over the real lanes, read as
 // manque_des_voies reads them; infinity where one is not finite.
 template <class D>
@@ -410,9 +451,17 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                                     arret_evaluation::vaut_la_peine(
                                         complexe(m_plus_petit, 0.0), complexe(p_min, 0.0), c[i],
                                         reste, reste, cout_toutes_voies);
-                int const manque = tester ? manque_des_voies(d, pres, e_s, pr, pi, tr, ti, K * nv,
-                                                             queue.lit(), combien)
-                                          : -1;
+                // The test in exponents first where every point's a + b is
+                // below 2^-7, its bound on the powers then a 16th of twice
+                // the larger part or less: nearer the circle it failed
+                // where the other did too (1024 points at degree 16 and
+                // |z| = 0.01: 136.8 instructions a point, 127.0 without it).
+                int const manque = !tester ? -1
+                                   : e_s < -7 && gardees_en_exposants(d, pres, e_s, pr, pi, tr, ti,
+                                                                      K * nv, queue.lit(), combien)
+                                       ? 0
+                                       : manque_des_voies(d, pres, e_s, pr, pi, tr, ti, K * nv,
+                                                          queue.lit(), combien);
                 if (manque == 0)
                     break; // every lane's sum is its value
                 if (!demandes_utiles(p_min, c[i], reste, m_plus_petit)) {
