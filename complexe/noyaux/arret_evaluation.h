@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include <mathvaleurs/complexe/complexe.h>
 #include <mathvaleurs/complexe/noyaux/bits.h>
@@ -248,12 +249,23 @@ class arret_evaluation {
     // once where it can be: a short tail, at a z whose parts' magnitudes
     // add up to at most a quarter, where rho < 1 and a* = 4 eta (prepare).
     // True exactly where that ask would stop; false leaves the answer to
-    // it. No object is made, no rho computed and no threshold kept (p(z) at degree 4 and
-    // |z| = 1e-300 ran 517 instructions through the object, 321 without,
-    // counted by callgrind; 9.2 ns against Horner's 4.8 on Zen 5, measured
-    // by the plan_pz rows).
+    // it, and `lue`, where it read the tail, the pass for the object's asks
+    // (prend_queue). No object is made, no rho computed and no threshold
+    // kept (p(z) at degree 4 and |z| = 1e-300 ran 517 instructions through
+    // the object, 321 without, counted by callgrind; 9.2 ns against
+    // Horner's 4.8 on Zen 5, measured by the plan_pz rows).
     static bool negligeable_d_emblee(complexe z, complexe r, complexe puissance, complexe const* c,
-                                     int reste);
+                                     int reste, std::optional<bilan_parcours>& lue);
+
+    // The pass over the tail of the first ask, read already, for the asks
+    // to come, whose tails it covers: at degree 32 and |z| = 1e-6, where
+    // the first ask did not stop, p(z) read 30 coefficients twice, 69 ns a
+    // call, 51 without (plan_pz rows, g++ Release, Zen 5).
+    void prend_queue(bilan_parcours const& q)
+    {
+        queue_ = q;
+        parcouru_ = true;
+    }
 
     // Whether adding the terms c[j]·p_(i + j), for j from 0 to reste - 1,
     // leaves both parts of r as they are, where `puissance` is p_i, the
@@ -350,7 +362,8 @@ inline bool arret_evaluation::vaut_la_peine(complexe z, complexe puissance, comp
 }
 
 inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, complexe puissance,
-                                                   complexe const* c, int reste)
+                                                   complexe const* c, int reste,
+                                                   std::optional<bilan_parcours>& lue)
 {
     using namespace arret;
     if (reste > queue_courte || !(std::fabs(z.reel()) + std::fabs(z.img()) <= 0.25) ||
@@ -371,6 +384,7 @@ inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, compl
         if (garde_en_exposants(r.reel(), e_t) && garde_en_exposants(r.img(), e_t))
             return true;
     }
+    lue = q;
     ecarts const e = ecarts_de(z, r, puissance, 4.0 * eta, 0.0, q);
     return e.reel == 0 && e.img == 0;
 }

@@ -112,9 +112,12 @@ MATHVALEURS_HORS_LIGNE inline complexe valeur_arretee(complexe const* c, int n, 
     if (!arret_evaluation::vaut_la_peine(z, s.puissance(), c[i], n - i + 1, n - i,
                                          arret_evaluation::cout_un_point))
         return ajoute_termes(c, i, n, z, s, 0.0).s.somme();
-    if (arret_evaluation::negligeable_d_emblee(z, s.somme(), s.puissance(), c + i, n - i + 1))
+    std::optional<bilan_parcours> lue;
+    if (arret_evaluation::negligeable_d_emblee(z, s.somme(), s.puissance(), c + i, n - i + 1, lue))
         return s.somme();
     arret_evaluation arret(z);
+    if (lue)
+        arret.prend_queue(*lue);
     // The plain loop forms p_(i+1) before it adds term i. Where an ask
     // before term i does not stop and that product could come within 32
     // bits of the subnormal range (p_i below `bas`), term i is added alone
