@@ -420,11 +420,17 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     break; // n + 1 is not formed: n may be INT_MAX
                 i = fin + 1;
                 if (!voies_pretes) {
-                    for (int k = 0; k < K * nv; ++k) {
-                        arretee[k] = false;
-                        faite[k] = false;
-                        seuils[k] = k < combien ? arret_evaluation::premier_seuil : 0.0;
-                        porte[k] = 1.0;
+                    // In vectors: a loop over the lanes took 13 ns a pass at
+                    // degree 4 and |z| = 1e-150, on AVX-512 (a third of the
+                    // call; timed on Zen 5).
+                    std::fill_n(arretee, K * nv, false);
+                    std::fill_n(faite, K * nv, false);
+                    V const premier = hn::Set(d, arret_evaluation::premier_seuil);
+                    for (int o = 0; o < K * nv; o += nv) {
+                        auto const reelles = hn::FirstN(
+                            d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+                        hn::Store(hn::IfThenElseZero(reelles, premier), d, seuils + o);
+                        hn::Store(hn::Set(d, 1.0), d, porte + o);
                     }
                     voies_pretes = true;
                 }
