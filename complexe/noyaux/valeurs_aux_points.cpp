@@ -365,8 +365,9 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
             // every pass, and the lanes' state below is set only before the
             // first comparison, which a pass that ends within its first batch
             // never makes (1024 points at degree 4 on the unit circle took
-            // 52.4 instructions a point, 31.4 outside the circle, where no
-            // lane compares; counted by callgrind, kernels on AVX2).
+            // 52.4 instructions a point, now 33.4, and 31.4 outside the
+            // circle, where no lane compares; counted by callgrind, kernels
+            // on AVX2).
             union arret_de_voie {
                 arret_evaluation a;
                 arret_de_voie() {} // leaves a unmade, where = default would be deleted
