@@ -447,28 +447,35 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     hn::Store(p_r, d, pr + o);
                     hn::Store(p_i, d, pi + o);
                 });
-                // The all-lanes test costs about as much as cout_toutes_voies
-                // terms of the pass (measured by the plan_points rows on Zen 5):
-                // made only where more are left, or where their products could
-                // come near the subnormal range.
-                constexpr int cout_toutes_voies = 4;
+                // The all-lanes tests, made only where more terms are left
+                // than they cost, or where their products could come near the
+                // subnormal range (`proche`: vaut_la_peine's test of that
+                // alone, at a cost no tail pays). The full one costs about 6
+                // terms of the pass on AVX-512 (1024 points at degree 16 and
+                // |z| = 0.01, where it failed with 7 terms left: 2950 ns with
+                // it, 2400 without); the one in exponents, tried first where
+                // every point's a + b is below 2^-7, its bound on the powers
+                // then a 16th of twice the larger part or less, about half as
+                // much (timed on Zen 5). Nearer the circle the one in
+                // exponents failed where the other did too (at |z| = 0.01:
+                // 136.8 instructions a point, 127.0 without it; callgrind).
+                constexpr int cout_toutes_voies = 8, cout_en_exposants = 4;
                 double const p_min = plus_petite_puissance(d, pr, pi, K * nv, combien);
                 int const reste = n - i + 1;
-                bool const tester = arretees == 0 && p_min < HUGE_VAL &&
-                                    arret_evaluation::vaut_la_peine(
-                                        complexe(m_plus_petit, 0.0), complexe(p_min, 0.0), c[i],
-                                        reste, reste, cout_toutes_voies);
-                // The test in exponents first where every point's a + b is
-                // below 2^-7, its bound on the powers then a 16th of twice
-                // the larger part or less: nearer the circle it failed
-                // where the other did too (1024 points at degree 16 and
-                // |z| = 0.01: 136.8 instructions a point, 127.0 without it).
-                int const manque = !tester ? -1
-                                   : e_s < -7 && gardees_en_exposants(d, pres, e_s, pr, pi, tr, ti,
-                                                                      K * nv, queue.lit(), combien)
+                bool const utile = arretees == 0 && p_min < HUGE_VAL;
+                auto proche = [&] {
+                    return arret_evaluation::vaut_la_peine(complexe(m_plus_petit, 0.0),
+                                                           complexe(p_min, 0.0), c[i], reste, reste,
+                                                           INT_MAX);
+                };
+                bool const tester = utile && (reste >= cout_toutes_voies || proche());
+                bool const vite = utile && e_s < -7 && (reste >= cout_en_exposants || proche());
+                int const manque = vite && gardees_en_exposants(d, pres, e_s, pr, pi, tr, ti,
+                                                                K * nv, queue.lit(), combien)
                                        ? 0
-                                       : manque_des_voies(d, pres, e_s, pr, pi, tr, ti, K * nv,
-                                                          queue.lit(), combien);
+                                   : tester ? manque_des_voies(d, pres, e_s, pr, pi, tr, ti, K * nv,
+                                                               queue.lit(), combien)
+                                            : -1;
                 if (manque == 0)
                     break; // every lane's sum is its value
                 if (!demandes_utiles(p_min, c[i], reste, m_plus_petit)) {
