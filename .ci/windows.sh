@@ -109,6 +109,29 @@ consommateurs() {
     echo "    pkg-config: $drapeaux, its program passes"
 }
 
+# The stored check of one revision under wine, its report on stdout. A run
+# that printed nothing, wine having not started the program (rejoue.sh's
+# "muet"), runs once more and is named: once, at the DLL cell's check,
+# set -e ended the script with no word. Any other failure prints the
+# report's end and fails.
+controle() {
+    local build=$1 revision=$2 rapport essai
+    for essai in 1 2; do
+        if rapport=$("$build/wine_mathvaleurs.sh" "$build/verification/verifie_reference_$revision.exe" \
+            "$racine/verification/controle/reference.txt" 2>"$build/controle.err" | tr -d '\r'); then
+            printf '%s\n' "$rapport"
+            return 0
+        fi
+        if [ -n "$rapport" ] || [ "$essai" = 2 ]; then
+            echo "    verifie_reference_$revision failed under wine:" >&2
+            tail -20 <<<"$rapport" >&2
+            tail -10 "$build/controle.err" >&2
+            return 1
+        fi
+        echo "    verifie_reference_$revision printed nothing under wine, then ran again" >&2
+    done
+}
+
 declare -A options=(
     [gxx-statique]=""
     [gxx-partagee]="-DBUILD_SHARED_LIBS=ON -DMATHVALEURS_TBB=OFF"
@@ -130,8 +153,10 @@ for c in "${cellules[@]}"; do
             echecs+=("$c: the installed DLL's users")
         fi
         for revision in segment ponderes; do
-            rapport=$("$build/wine_mathvaleurs.sh" "$build/verification/verifie_reference_$revision.exe" \
-                "$racine/verification/controle/reference.txt" | tr -d '\r')
+            if ! rapport=$(controle "$build" "$revision"); then
+                echecs+=("$c: the stored check of $revision")
+                continue
+            fi
             resultats=$(grep -m1 -o '[0-9]* results checked' <<<"$rapport")
             resume+=("$c $revision | $resultats | $(grep -m1 '^product kernel on' <<<"$rapport")")
         done
