@@ -49,12 +49,17 @@ inline double deux_puissance(int e)
     return e >= -1074 ? de_bits(std::uint64_t{1} << (e + 1074)) : 0.0;
 }
 
+// Step 3's T in exponents alone, 2^e_t for the exponents e_c of C and e_b
+// of B: never below the T of the product 2C·B, and at most 8 times it.
+inline int exposant_des_termes(int e_c, int e_b) { return std::max(e_c + e_b + 4, -1070); }
+
 // The bound T of step 3 on every part of the terms to come.
 inline double borne_des_termes(double c_max, double b)
 {
-    int const e_b = exposant(b), e = exposant(c_max) + e_b;
-    if (e <= -1023 || e_b < -1022) // 2C·B < 2^(e + 3), not multiplied (step 7)
-        return deux_puissance(std::max(e + 4, -1070));
+    int const e_c = exposant(c_max), e_b = exposant(b);
+    // 2C·B < 2^(e_c + e_b + 3), not multiplied (step 7)
+    if (e_c + e_b <= -1023 || e_b < -1022)
+        return deux_puissance(exposant_des_termes(e_c, e_b));
     return arrondi(arrondi((2.0 * c_max) * b) * (1.0 + 0x1p-40)) + 4.0 * eta;
 }
 
@@ -245,6 +250,11 @@ class arret_evaluation {
     static bool vaut_la_peine(complexe z, complexe puissance, complexe c_ici, int reste,
                               int facteurs, int cout_demande);
 
+    // Whether the products of those terms could come near the subnormal
+    // range, whatever their number: vaut_la_peine's reason to ask about
+    // fewer terms than an ask costs.
+    static bool pres_des_sous_normaux(complexe z, complexe puissance, complexe c_ici, int facteurs);
+
     // The first ask of the first reste_negligeable() below, answered at
     // once where it can be: a short tail, at a z whose parts' magnitudes
     // add up to at most a quarter, where rho < 1 and a* = 4 eta (prepare).
@@ -342,23 +352,30 @@ inline bool arret_evaluation::prepare()
 inline bool arret_evaluation::vaut_la_peine(complexe z, complexe puissance, complexe c_ici,
                                             int reste, int facteurs, int cout_demande)
 {
+    return reste >= cout_demande || pres_des_sous_normaux(z, puissance, c_ici, facteurs);
+}
+
+inline bool arret_evaluation::pres_des_sous_normaux(complexe z, complexe puissance, complexe c_ici,
+                                                    int facteurs)
+{
     using namespace arret;
-    if (reste >= cout_demande)
-        return true;
     // The smallest products left are those of the last power, about
     // |p_n|·min(1, |c|), with the current coefficient for the others. p_n is
     // the power times z^facteurs, and its larger part at least
     // 2^(e_p + facteurs·e_z - 1), |z| being at least 2^e_z and the larger
     // part of a power at least its modulus over sqrt 2, while the powers
-    // stay normal. Asked unless that stays 32 bits above the subnormal range.
-    // facteurs is at most reste, below cout_demande. A zero c_ici says
-    // nothing of the others' scale: asked (p(z) = c2 z² + ... at z = 1e-60,
+    // stay normal: near, unless that stays 32 bits above the subnormal range
+    // (facteurs counted up to 2^20, past which the answer no longer changes
+    // and below which facteurs·e_z fits an int). A zero c_ici says nothing
+    // of the others' scale: near (p(z) = c2 z² + ... at z = 1e-60,
     // coefficients 2^-500, formed c3·z³ = 2^-1098 without the ask).
     auto plus_grande = [](complexe x) { return std::max(std::fabs(x.reel()), std::fabs(x.img())); };
     if (plus_grande(c_ici) == 0.0)
         return true;
     int const e_c = std::min(exposant(plus_grande(c_ici)), 0);
-    return exposant(plus_grande(puissance)) + facteurs * exposant(plus_grande(z)) + e_c - 2 < -990;
+    return exposant(plus_grande(puissance)) +
+               std::min(facteurs, 1 << 20) * exposant(plus_grande(z)) + e_c - 2 <
+           -990;
 }
 
 inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, complexe puissance,
@@ -370,17 +387,17 @@ inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, compl
         partie_sans_garde(z, r, puissance, temoin(c, reste), 4.0 * eta, 0.0))
         return false;
     // decide()'s test on the pass the first ask makes, with the a* that
-    // prepare() sets at such a z; first in exponents alone, with step 3's
-    // exponent form of T, never below the T of its product and at most 8
-    // times it: what it keeps, the product's keeps (p(z) at degree 4 and
-    // |z| = 1e-200, 318 instructions a call, 369 through the product alone;
-    // at degree 32 and |z| = 1e-3, whose first ask the exponents leave to
-    // the product, 878 against 821; counted by callgrind).
+    // prepare() sets at such a z; first in exponents alone, with
+    // exposant_des_termes(): what it keeps, the product's keeps (p(z) at
+    // degree 4 and |z| = 1e-200, 318 instructions a call, 369 through the
+    // product alone; at degree 32 and |z| = 1e-3, whose first ask the
+    // exponents leave to the product, 878 against 821; counted by
+    // callgrind).
     bilan_parcours const q = lit_queue_courte(c, reste);
     double const p_max = std::max(std::fabs(puissance.reel()), std::fabs(puissance.img()));
     if (!q.non_finie && (bits_de(p_max) & sans_signe) < bits_de(0x1p1023)) {
         int const e_b = std::max(exposant(p_max) + 1, -1072); // B = max(2 p_max, 4 eta), finite
-        int const e_t = std::max(exposant(q.c_max) + e_b + 4, -1070);
+        int const e_t = exposant_des_termes(exposant(q.c_max), e_b);
         if (garde_en_exposants(r.reel(), e_t) && garde_en_exposants(r.img(), e_t))
             return true;
     }

@@ -34,7 +34,6 @@
 //
 // Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -101,6 +100,15 @@ constexpr int vecteurs_par_passe()
     return vecteurs_voulus < tiennent ? vecteurs_voulus : tiennent;
 }
 
+// The lanes of the vector of points from lane o on that hold real points,
+// the first `combien` of the pass.
+template <class D>
+hn::Mask<D> voies_reelles(D d, int combien, int o)
+{
+    int const nv = static_cast<int>(hn::Lanes(d));
+    return hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+}
+
 // The stop's test (arret_evaluation.h) for all the lanes of a pass at once,
 // in vectors, in its commonest case: each point within a + b <= 1/4 of 0
 // (its parts' magnitudes), where rho needs no square root and a* is 4 eta
@@ -146,8 +154,7 @@ int manque_des_voies(D d, bool pres, int e_s, double const* p_r, double const* p
     auto manque = hn::Zero(du);
     int const nv = static_cast<int>(hn::Lanes(d));
     for (int o = 0; o < kv; o += nv) {
-        auto const reelles =
-            hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+        auto const reelles = voies_reelles(d, combien, o);
         V const p_max = hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o)));
         V const b =
             hn::Max(hn::Min(hn::Mul(deux, p_max), hn::Mul(hn::Max(p_max, bas), pas)), b_min);
@@ -196,13 +203,13 @@ int manque_des_voies(D d, bool pres, int e_s, double const* p_r, double const* p
 // the same vectors: true where every real lane's sum is its value. B is
 // step 2's bound from the exponents, rho being below 2^(e_s + 2), or twice
 // the larger part, from the largest part of a power over the real lanes; T
-// step 3's exponent form; and a part of biased exponent e has the quarter
-// ulp 2^(e - 1077) (step 4), the smallest part of a sum the one T must pass
-// below. The powers inside the disk are finite; a sum may not be, which an
-// ordered comparison says wherever Min would not. No product is formed
-// (1024 points at degree 4 and |z| = 1e-150: 67.3 instructions a point
-// through manque_des_voies alone, 59.7 with this first; the unit circle's
-// 33.4; counted by callgrind, kernels on AVX2).
+// arret::exposant_des_termes(), which must pass below the smallest part
+// of a sum (arret::garde_en_exposants). The powers inside the disk are
+// finite; a sum may not be, which an ordered comparison says wherever Min
+// would not. No product is formed (1024 points at degree 4 and |z| =
+// 1e-150: 67.3 instructions a point through manque_des_voies alone, 59.7
+// with this first; the unit circle's 33.4; counted by callgrind, kernels
+// on AVX2).
 template <class D>
 bool gardees_en_exposants(D d, bool pres, int e_s, double const* p_r, double const* p_i,
                           double const* r_r, double const* r_i, int kv, bilan_parcours const& q,
@@ -216,8 +223,7 @@ bool gardees_en_exposants(D d, bool pres, int e_s, double const* p_r, double con
     bool finies = true;
     int const nv = static_cast<int>(hn::Lanes(d));
     for (int o = 0; o < kv; o += nv) {
-        auto const reelles =
-            hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+        auto const reelles = voies_reelles(d, combien, o);
         V const a = hn::Abs(hn::Load(d, r_r + o)), b = hn::Abs(hn::Load(d, r_i + o));
         p_haut =
             hn::Max(p_haut, hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o))));
@@ -229,8 +235,8 @@ bool gardees_en_exposants(D d, bool pres, int e_s, double const* p_r, double con
         return false;
     int const e_p = arret::exposant(hn::GetLane(hn::MaxOfLanes(d, p_haut)));
     int const e_b = std::max(std::min(e_p + 1, e_s + e_p + 5), -1072);
-    int const e_t = std::max(arret::exposant(q.c_max) + e_b + 4, -1070);
-    return e_t < static_cast<int>(bits_de(hn::GetLane(hn::MinOfLanes(d, r_bas))) >> 52) - 1077;
+    return arret::garde_en_exposants(hn::GetLane(hn::MinOfLanes(d, r_bas)),
+                                     arret::exposant_des_termes(arret::exposant(q.c_max), e_b));
 }
 
 // The smallest larger part of a power over the real lanes, read as
@@ -243,8 +249,7 @@ double plus_petite_puissance(D d, double const* p_r, double const* p_i, int kv, 
     V const infini = hn::Set(d, HUGE_VAL);
     V p_min = infini;
     for (int o = 0; o < kv; o += nv) {
-        auto const reelles =
-            hn::FirstN(d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+        auto const reelles = voies_reelles(d, combien, o);
         V const p_max = hn::Max(hn::Abs(hn::Load(d, p_r + o)), hn::Abs(hn::Load(d, p_i + o)));
         p_min = hn::Min(p_min, hn::IfThenElse(reelles, p_max, infini));
     }
@@ -428,8 +433,7 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     std::fill_n(faite, K * nv, false);
                     V const premier = hn::Set(d, arret_evaluation::premier_seuil);
                     for (int o = 0; o < K * nv; o += nv) {
-                        auto const reelles = hn::FirstN(
-                            d, static_cast<std::size_t>(std::max(0, std::min(combien - o, nv))));
+                        auto const reelles = voies_reelles(d, combien, o);
                         hn::Store(hn::IfThenElseZero(reelles, premier), d, seuils + o);
                         hn::Store(hn::Set(d, 1.0), d, porte + o);
                     }
@@ -449,8 +453,7 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 });
                 // The all-lanes tests, made only where more terms are left
                 // than they cost, or where their products could come near the
-                // subnormal range (`proche`: vaut_la_peine's test of that
-                // alone, at a cost no tail pays). The full one costs about 6
+                // subnormal range (`proche`). The full one costs about 6
                 // terms of the pass on AVX-512 (1024 points at degree 16 and
                 // |z| = 0.01, where it failed with 7 terms left: 2950 ns with
                 // it, 2400 without); the one in exponents, tried first where
@@ -464,9 +467,8 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 int const reste = n - i + 1;
                 bool const utile = arretees == 0 && p_min < HUGE_VAL;
                 auto proche = [&] {
-                    return arret_evaluation::vaut_la_peine(complexe(m_plus_petit, 0.0),
-                                                           complexe(p_min, 0.0), c[i], reste, reste,
-                                                           INT_MAX);
+                    return arret_evaluation::pres_des_sous_normaux(
+                        complexe(m_plus_petit, 0.0), complexe(p_min, 0.0), c[i], reste);
                 };
                 bool const tester = utile && (reste >= cout_toutes_voies || proche());
                 bool const vite = utile && e_s < -7 && (reste >= cout_en_exposants || proche());
