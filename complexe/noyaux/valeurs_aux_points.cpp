@@ -34,6 +34,7 @@
 //
 // Scratch: the lanes' parts and stop decisions, on the stack; no allocation.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
