@@ -481,12 +481,26 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                                             : -1;
                 if (manque == 0)
                     break; // every lane's sum is its value
-                if (!demandes_utiles(p_min, c[i], reste, m_plus_petit)) {
+                // A test short by fewer bits than a zero part's 32 is made
+                // again once the powers have fallen by them, where the next
+                // batch leaves one to make, even where no lane's own ask
+                // would pay (1024 points at degree 128 and |z| = 0.01, whose
+                // first test was a few bits short: 11.9 µs when the lanes
+                // then summed every term, 4.2 now, the unit circle's 16.0;
+                // timed on Zen 5). A zero part stays 32 bits short however
+                // far the powers fall, and is left to the lanes' asks.
+                bool const utiles = demandes_utiles(p_min, c[i], reste, m_plus_petit);
+                int const apres = reste - pas;
+                bool const encore =
+                    manque > 0 && manque < 32 &&
+                    (apres >= cout_toutes_voies || (e_s < -7 && apres >= cout_en_exposants));
+                if ((utiles || encore) && manque > 0 &&
+                    seuils_des_voies(manque, p_min, c[i], m_plus_petit))
+                    continue;
+                if (!utiles) {
                     termes(i, n); // no lane asks again
                     break;
                 }
-                if (manque > 0 && seuils_des_voies(manque, p_min, c[i], m_plus_petit))
-                    continue;
                 int const avant = arretees;
                 for (int k = 0; k < combien; ++k) {
                     if (!(std::max(std::fabs(pr[k]), std::fabs(pi[k])) < seuils[k]))
