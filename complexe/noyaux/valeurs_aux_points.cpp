@@ -268,6 +268,35 @@ inline bool demandes_utiles(double p_min, complexe c_ici, int reste, double m)
                                            reste, arret_evaluation::cout_une_voie);
 }
 
+// The all-lanes tests' costs, in terms left. The full one costs about 6
+// terms of the pass on AVX-512 (1024 points at degree 16 and |z| = 0.01,
+// where it failed with 7 terms left: 2950 ns with it, 2400 without); the
+// one in exponents, tried first where every point's a + b is below 2^-7,
+// its bound on the powers then a 16th of twice the larger part or less,
+// about half as much (timed on Zen 5). Nearer the circle the one in
+// exponents failed where the other did too (at |z| = 0.01: 136.8
+// instructions a point, 127.0 without it; callgrind).
+constexpr int cout_toutes_voies = 8, cout_en_exposants = 4;
+
+// The fewest terms left for which a test of all the lanes is made, where
+// their products stay far from the subnormal range; e_s the exponent of the
+// points' largest a + b.
+inline int termes_d_un_test(int e_s) { return e_s < -7 ? cout_en_exposants : cout_toutes_voies; }
+
+// Whether the products of a pass of degree n stay far from the subnormal
+// range, by the ask's own test, `suivant` being the coefficient of its
+// first comparison: the last power's larger part is at least 2^(n·e_m - 1),
+// m_plus_petit being at least 2^e_m, what the power 1/2 with n factors says
+// to it. Out of line: inlined, its scalars took the pass's registers (1024
+// points on the unit circle at degree 4, where it is not called: 33.2
+// instructions a point before it, 34.1 inlined, 33.4 out of line;
+// callgrind, AVX2).
+HWY_NOINLINE inline bool loin_des_sous_normaux(double m_plus_petit, complexe suivant, int n)
+{
+    return !arret_evaluation::pres_des_sous_normaux(complexe(m_plus_petit, 0.0), complexe(0.5, 0.0),
+                                                    suivant, n);
+}
+
 // One pass: K vectors of points, KV of them; `combien` (at most KV) are real,
 // the rest of the lanes run on z = 0 and are dropped. The vectors are named,
 // not an array, which no sizeless SVE vector may form: `chaque` hands each
@@ -362,9 +391,21 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
         // Terms a batch at a time, the lanes compared after each; the
         // exponent from the bits, where std::ilogb was a call into the C
         // library at every pass.
-        int const pas = m_plus_petit < 1.0 ? std::max(1, 64 / -arret::exposant(m_plus_petit)) : n;
-        if (n - 1 < pas) {
-            termes(1, n); // one batch, or no power falls: no lane compares
+        int const e_m = arret::exposant(m_plus_petit);
+        int const pas = m_plus_petit < 1.0 ? std::max(1, 64 / -e_m) : n;
+        // One batch where no power falls, or where the first comparison
+        // would leave fewer terms than a test of all the lanes is made for
+        // and their products stay far from the subnormal range: nothing
+        // could be asked there, and the lanes would sum the rest (1024
+        // points at degree 4 and |z| = 1e-30 took 1.69 times the unit
+        // circle's time, their lanes set up and compared for 3 terms, now
+        // 1.19; plan_points rows). Where n·e_m is -900 or less, near that
+        // range or not, the pass keeps its comparisons without the call;
+        // n - pas < 8 there, so that n·e_m is far within an int.
+        bool const un_lot = n - 1 < pas || (n - pas < termes_d_un_test(e_s) && n * e_m > -900 &&
+                                            loin_des_sous_normaux(m_plus_petit, c[pas + 1], n));
+        if (un_lot) {
+            termes(1, n); // no lane compares
         } else {
             // Each lane's stop, made at its first ask (`faite`) in storage
             // left unset: an array of std::optional set every lane's flag at
@@ -453,17 +494,8 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                     hn::Store(p_i, d, pi + o);
                 });
                 // The all-lanes tests, made only where more terms are left
-                // than they cost, or where their products could come near the
-                // subnormal range (`proche`). The full one costs about 6
-                // terms of the pass on AVX-512 (1024 points at degree 16 and
-                // |z| = 0.01, where it failed with 7 terms left: 2950 ns with
-                // it, 2400 without); the one in exponents, tried first where
-                // every point's a + b is below 2^-7, its bound on the powers
-                // then a 16th of twice the larger part or less, about half as
-                // much (timed on Zen 5). Nearer the circle the one in
-                // exponents failed where the other did too (at |z| = 0.01:
-                // 136.8 instructions a point, 127.0 without it; callgrind).
-                constexpr int cout_toutes_voies = 8, cout_en_exposants = 4;
+                // than they cost (termes_d_un_test), or where their products
+                // could come near the subnormal range (`proche`).
                 double const p_min = plus_petite_puissance(d, pr, pi, K * nv, combien);
                 int const reste = n - i + 1;
                 bool const utile = arretees == 0 && p_min < HUGE_VAL;
@@ -491,9 +523,7 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 // far the powers fall, and is left to the lanes' asks.
                 bool const utiles = demandes_utiles(p_min, c[i], reste, m_plus_petit);
                 int const apres = reste - pas;
-                bool const encore =
-                    manque > 0 && manque < 32 &&
-                    (apres >= cout_toutes_voies || (e_s < -7 && apres >= cout_en_exposants));
+                bool const encore = manque > 0 && manque < 32 && apres >= termes_d_un_test(e_s);
                 if ((utiles || encore) && manque > 0 &&
                     seuils_des_voies(manque, p_min, c[i], m_plus_petit))
                     continue;
