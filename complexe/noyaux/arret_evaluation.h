@@ -365,17 +365,17 @@ inline bool arret_evaluation::pres_des_sous_normaux(complexe z, complexe puissan
     // 2^(e_p + facteurs·e_z - 1), |z| being at least 2^e_z and the larger
     // part of a power at least its modulus over sqrt 2, while the powers
     // stay normal: near, unless that stays 32 bits above the subnormal range
-    // (facteurs counted up to 2^20, past which the answer no longer changes
-    // and below which facteurs·e_z fits an int). A zero c_ici says nothing
+    // (facteurs below 2^20, where facteurs·e_z fits an int: the asks pass
+    // fewer terms than an ask costs, 256 at most, and the lanes fewer than
+    // 72; with a cap here, p(z) at degree 4 and |z| = 1e-30 took 9.7 ns
+    // under g++ -O2, 8.3 without, plan_pz rows). A zero c_ici says nothing
     // of the others' scale: near (p(z) = c2 z² + ... at z = 1e-60,
     // coefficients 2^-500, formed c3·z³ = 2^-1098 without the ask).
     auto plus_grande = [](complexe x) { return std::max(std::fabs(x.reel()), std::fabs(x.img())); };
     if (plus_grande(c_ici) == 0.0)
         return true;
     int const e_c = std::min(exposant(plus_grande(c_ici)), 0);
-    return exposant(plus_grande(puissance)) +
-               std::min(facteurs, 1 << 20) * exposant(plus_grande(z)) + e_c - 2 <
-           -990;
+    return exposant(plus_grande(puissance)) + facteurs * exposant(plus_grande(z)) + e_c - 2 < -990;
 }
 
 inline bool arret_evaluation::negligeable_d_emblee(complexe z, complexe r, complexe puissance,
