@@ -9,6 +9,8 @@
 // Only operator new[] is refused, which every coefficient array goes
 // through. oneTBB allocates its tasks with its own allocator, and the
 // vectors of results go through std::allocator: neither can be refused here.
+// oneTBB's one array on the calling thread is out of the way too
+// (tous_les_threads_lances).
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -16,6 +18,16 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#ifdef MATHVALEURS_AVEC_TBB
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <oneapi/tbb/parallel_for.h>
+#include <oneapi/tbb/partitioner.h>
+#include <oneapi/tbb/task_arena.h>
+#endif
 
 #include "complexe_support.h"
 #include "oracle.h"
@@ -88,8 +100,39 @@ sorties temoin(std::size_t valeurs)
     return {p, std::vector<complexe>(valeurs, complexe(7, -7))};
 }
 
+// Whether every thread of oneTBB's pool has run, so that none is launched
+// from then on. oneTBB launches its workers as jobs ask for them, a few at a
+// time, and the thread that launches one first copies its affinity mask into
+// an array of operator new[]'s. That thread can be the caller, in any job
+// that finds a worker not yet launched: refused there, the array made an
+// evaluation fail after another thread had written its slice of the values
+// (on a CI machine), or left oneTBB waiting for a worker that never started.
+// A thread made to wait here for all the others is a thread launched.
+// Built without oneTBB, there is no pool.
+bool tous_les_threads_lances()
+{
+#ifdef MATHVALEURS_AVEC_TBB
+    int const threads = tbb::this_task_arena::max_concurrency();
+    std::atomic<int> arrives{0};
+    // A pool capped below the machine would never bring them all.
+    auto const limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    tbb::parallel_for(
+        0, threads,
+        [&](int) {
+            ++arrives;
+            while (arrives.load() < threads && std::chrono::steady_clock::now() < limite)
+                std::this_thread::yield();
+        },
+        tbb::simple_partitioner());
+    return arrives.load() == threads;
+#else
+    return true;
+#endif
+}
+
 TEST(AllocationLongue, EachRefusedAllocationLeavesEverythingAsItWas)
 {
+    ASSERT_TRUE(tous_les_threads_lances());
     struct cas {
         char const* quoi;
         void (*f)(entrees const& e, P const& courte, sorties& s);
