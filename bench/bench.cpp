@@ -556,6 +556,18 @@ void points_coeurs_separes(benchmark::State& etat)
     etat.counters["evaluations"] = evaluations_par_thread;
 }
 
+// Many points on all cores: 16 times the rows' 1024 at degree 4096, |z| = 1,
+// enough passes for every core to the end. The rows' 1024 points are 32
+// passes of AVX-512's 32 points, which 15 threads take in 3 rounds: at most
+// 32/45 of their peak, however fast each pass.
+constexpr int points_nombreux_par_anneau = 16 * points_par_anneau;
+void points_nombreux(benchmark::State& etat)
+{
+    points_tires t(static_cast<int>(etat.range(0)), anneau(1.0, points_nombreux_par_anneau));
+    points(etat, false, t.z.size(), [&] { t.evalue(); });
+    etat.SetLabel(unite_vectorielle());
+}
+
 void produit_oracle(benchmark::State& etat)
 {
     oracle::poly const p = oracle::depuis(en_polynome(tirage(static_cast<int>(etat.range(0)), 2)));
@@ -864,6 +876,7 @@ BENCHMARK(evaluation_cercle_horner)->Apply(points_et_degres);
 BENCHMARK(points_bibliotheque)->Apply(anneaux_et_degres);
 BENCHMARK(points_en_reste)->Arg(8)->Arg(40)->Arg(64);
 BENCHMARK(points_coeurs_separes)->Arg(4096)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(points_nombreux)->Arg(4096);
 BENCHMARK(points_boucle)->Apply(anneaux_et_degres_un_coeur);
 BENCHMARK(points_horner)->Apply(anneaux_et_degres_un_coeur);
 BENCHMARK(plan_pz)->Apply([](auto* b) { degres_plan(b, true); });

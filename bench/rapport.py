@@ -101,6 +101,7 @@ POINTS_CERCLE = [("0.3-0.7i", 0.762), ("-0.61+0.2i", 0.642), ("0.8", 0.8), ("0.6
                  ("1", 1.0), ("0.6+0.8i", 1.0), ("-1", 1.0), ("1.01", 1.01), ("1+0.05i", 1.00125)]
 DEGRES_CERCLE = (256, 1024, 4096, 16384)
 points_par_anneau = 1024  # as in bench.cpp
+points_nombreux_par_anneau = 16 * points_par_anneau
 
 
 def unite_des_noyaux():
@@ -222,6 +223,12 @@ def objectifs(temps):
             ligne(f"1024 points, degree {n}, |z| = 1, {THREADS.get(f'points_bibliotheque/{n}/1/0', 0):g} "
                   "threads: fraction of their peak, medians", points_par_anneau * (n + 1) / tous / pic_ec, 0.9,
                   ">=")
+        n = 4096
+        tous = mediane(f"points_nombreux/{n}")
+        if tous:
+            ligne(f"{points_nombreux_par_anneau} points, degree {n}, |z| = 1, "
+                  f"{THREADS.get(f'points_nombreux/{n}', 0):g} threads: fraction of their peak, medians",
+                  points_nombreux_par_anneau * (n + 1) / tous / pic_ec, 0.9, ">=")
     for n in (4, 8, 16, 32):
         a, b = f"evaluation_bibliotheque/{n}", f"evaluation_horner_std/{n}"
         if a in temps and b in temps:
