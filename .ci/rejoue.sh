@@ -15,6 +15,13 @@
 #   muet      started none of its tests: wine did not start the program. A
 #             one-line check failed in 0.01 s with no output, once in CI's
 #             DLL cell, and passed when the cell ran again.
+#   sortie    passed every test it ran, then died as it exited, in the
+#             host's loader that runs wine ("Inconsistency detected by
+#             ld.so: dl-fini.c: ... _dl_fini: Assertion"), which no code of
+#             a Windows program reaches: once in CI's static cell, at
+#             ComplexeConsole.InputDoesNotStopOnAFailedRead.
+# Kinds of the same emulator may be given together, "muet,sortie": each
+# failed test is then of one of them.
 rejoue() {
     local sorte=$1 d=$2 log=$3
     shift 3
@@ -23,12 +30,23 @@ rejoue() {
         return 1
     case $sorte in
         plantage) ! grep -qv '\*\*\*Exception: ' <<<"$echoues" || return 1 ;;
-        muet) # LastTest.log: each failed test's block, and whether it began one of its tests
-            awk -v attendus="$(wc -l <<<"$echoues")" '
-                / Testing: / { debut = 0 }
+        muet | sortie | muet,sortie | sortie,muet)
+            # LastTest.log: each failed test's block, whether it began one
+            # of its tests, whether GoogleTest said they all passed, and
+            # whether the host's loader failed its check
+            awk -v attendus="$(wc -l <<<"$echoues")" -v sortes=",$sorte," '
+                / Testing: / { debut = passes = chargeur = 0 }
                 /^\[ RUN      \] / { debut = 1 }
-                /^Test Failed\./ { ++muets; if (debut) parle = 1 }
-                END { exit !(muets == attendus && !parle) }' "$d/Testing/Temporary/LastTest.log" ||
+                /^\[  PASSED  \] / { passes = 1 }
+                /^\[  FAILED  \] / { passes = -1 }
+                /^Inconsistency detected by ld\.so: / { chargeur = 1 }
+                /^Test Failed\./ {
+                    ++echecs
+                    muet = index(sortes, ",muet,") && !debut
+                    sortie = index(sortes, ",sortie,") && passes == 1 && chargeur
+                    if (!muet && !sortie) autre = 1
+                }
+                END { exit !(echecs == attendus && !autre) }' "$d/Testing/Temporary/LastTest.log" ||
                 return 1 ;;
         *) return 1 ;;
     esac

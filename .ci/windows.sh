@@ -147,7 +147,7 @@ for c in "${cellules[@]}"; do
     if cmake --preset test -B "$build" --toolchain "$chaine" ${options[$c]} >"$build.log" 2>&1 &&
         cmake --build "$build" >>"$build.log" 2>&1 &&
         { ctest --test-dir "$build" --output-on-failure --no-tests=error >"$build.ctest" 2>&1 ||
-            rejoue muet "$build" "$build.ctest"; }; then
+            rejoue muet,sortie "$build" "$build.ctest"; }; then
         grep -E "tests passed" "$build.ctest" | sed 's/^/    /'
         if [[ $c == *partagee ]] && ! consommateurs "$build"; then
             echecs+=("$c: the installed DLL's users")
