@@ -30,7 +30,8 @@ rejoue() {
         return 1
     case $sorte in
         plantage) ! grep -qv '\*\*\*Exception: ' <<<"$echoues" || return 1 ;;
-        muet | sortie | muet,sortie | sortie,muet)
+        *)
+            [[ $sorte =~ ^(muet|sortie)(,(muet|sortie))*$ ]] || return 1
             # LastTest.log: each failed test's block, whether it began one
             # of its tests, whether GoogleTest said they all passed, and
             # whether the host's loader failed its check
@@ -48,7 +49,6 @@ rejoue() {
                 }
                 END { exit !(echecs == attendus && !autre) }' "$d/Testing/Temporary/LastTest.log" ||
                 return 1 ;;
-        *) return 1 ;;
     esac
     if ! env "$@" ctest --test-dir "$d" --rerun-failed --output-on-failure >"$log.2" 2>&1; then
         grep -vE '^ *Start |  Passed ' "$log.2" | tail -30

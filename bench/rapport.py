@@ -101,7 +101,7 @@ POINTS_CERCLE = [("0.3-0.7i", 0.762), ("-0.61+0.2i", 0.642), ("0.8", 0.8), ("0.6
                  ("1", 1.0), ("0.6+0.8i", 1.0), ("-1", 1.0), ("1.01", 1.01), ("1+0.05i", 1.00125)]
 DEGRES_CERCLE = (256, 1024, 4096, 16384)
 points_par_anneau = 1024  # as in bench.cpp
-points_nombreux_par_anneau = 16 * points_par_anneau
+points_nombreux_par_anneau = 16 * points_par_anneau  # as in bench.cpp
 
 
 def unite_des_noyaux():

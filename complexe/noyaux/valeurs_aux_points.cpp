@@ -278,10 +278,16 @@ inline bool demandes_utiles(double p_min, complexe c_ici, int reste, double m)
 // instructions a point, 127.0 without it; callgrind).
 constexpr int cout_toutes_voies = 8, cout_en_exposants = 4;
 
+// Whether the test in exponents is tried first: every point's a + b below
+// 2^-7, e_s being the exponent of the largest.
+inline bool en_exposants_d_abord(int e_s) { return e_s < -7; }
+
 // The fewest terms left for which a test of all the lanes is made, where
-// their products stay far from the subnormal range; e_s the exponent of the
-// points' largest a + b.
-inline int termes_d_un_test(int e_s) { return e_s < -7 ? cout_en_exposants : cout_toutes_voies; }
+// their products stay far from the subnormal range.
+inline int termes_d_un_test(int e_s)
+{
+    return en_exposants_d_abord(e_s) ? cout_en_exposants : cout_toutes_voies;
+}
 
 // Whether the products of a pass of degree n stay far from the subnormal
 // range, by the ask's own test, `suivant` being the coefficient of its
@@ -504,7 +510,8 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                         complexe(m_plus_petit, 0.0), complexe(p_min, 0.0), c[i], reste);
                 };
                 bool const tester = utile && (reste >= cout_toutes_voies || proche());
-                bool const vite = utile && e_s < -7 && (reste >= cout_en_exposants || proche());
+                bool const vite =
+                    utile && en_exposants_d_abord(e_s) && (reste >= cout_en_exposants || proche());
                 int const manque = vite && gardees_en_exposants(d, pres, e_s, pr, pi, tr, ti,
                                                                 K * nv, queue.lit(), combien)
                                        ? 0
@@ -524,7 +531,7 @@ void une_passe(D d, complexe const* c, int n, complexe const* z, int combien, co
                 bool const utiles = demandes_utiles(p_min, c[i], reste, m_plus_petit);
                 int const apres = reste - pas;
                 bool const encore = manque > 0 && manque < 32 && apres >= termes_d_un_test(e_s);
-                if ((utiles || encore) && manque > 0 &&
+                if ((encore || (utiles && manque > 0)) &&
                     seuils_des_voies(manque, p_min, c[i], m_plus_petit))
                     continue;
                 if (!utiles) {
