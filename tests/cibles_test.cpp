@@ -45,15 +45,15 @@ TEST_P(ChaqueCible, IsTheOneThatRuns)
 // shorter than, equal to or longer than a few vectors; then long ones, one
 // long enough to be cut into slices among the cores, each slice a range of
 // r's coefficients that the unit's loop must keep to, and two with a shorter
-// operand of more coefficients than a pass holds (512), as either operand.
+// operand of more coefficients than a pass holds (1024), as either operand.
 // Ordinary coefficients, and finite extremes whose sums overflow.
 TEST_P(ChaqueCible, ProductsAsTheLiteralAlgorithm)
 {
     struct cas {
         int m, n, sorte;
     };
-    std::vector<cas> table = {{129, 129, 0},  {300, 200, 3}, {200, 301, 1},  {1000, 17, 0},
-                              {530, 1100, 3}, {700, 520, 1}, {1500, 1500, 0}};
+    std::vector<cas> table = {{129, 129, 0},   {300, 200, 3},   {200, 301, 1},  {1000, 17, 0},
+                              {1030, 1100, 3}, {1100, 1030, 1}, {1500, 1500, 0}};
     for (int s : {0, 1, 2, 3, 4, 7, 15, 16, 17})
         for (int l : {s, s + 1, s + 3, s + 8, s + 9, 2 * s + 40, 300}) {
             table.push_back({s, l, s % 2 ? 3 : 0});

@@ -21,7 +21,7 @@ using P = polynome<segment>;
 
 // Both operands long, so that every slice holds several passes of the
 // kernel; one short and one long, for the short-operand path and its edges;
-// one with more tasks than windows on a machine of many cores, where slices
+// one with more tasks than grains on a machine of more than 16 cores, where slices
 // come out empty; and one whose infinite coefficient makes padding terms
 // NaN, which the tasks must leave to the whole triangle as one core does.
 TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)

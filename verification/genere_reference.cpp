@@ -513,7 +513,7 @@ void longs(ecrivain& e, tirage& t)
         e.sortie << "empreinte_produit " << e.p(ip) << " " << e.p(iq) << " = " << m.degre << " "
                  << hex(controle::empreinte(parties(m.coef))) << "\n";
     };
-    // Several windows of 128 coefficients, on one task; then pairs enough for
+    // Several of the kernel's windows, on one task; then pairs enough for
     // tasks, finite and with an infinite coefficient (the whole triangle).
     std::size_t const trois_cents = tire(e, t, 300, false);
     produit(trois_cents, complexes[0]);

@@ -58,10 +58,24 @@ namespace mathvaleurs_detail::HWY_NAMESPACE {
 // NOLINTNEXTLINE(misc-unused-alias-decls): the one-lane targets do not use it
 namespace hn = hwy::HWY_NAMESPACE;
 
-// Coefficients of r per window, on every target; the slices of a long
-// product begin at window boundaries (debut_de_tranche), which read the
-// static target's.
-inline constexpr int groupe = 128;
+// Coefficients of r per window. Each window fills L's coefficients under
+// its own, and the t1 - t0 + bloc before and after them, again: at 128 a
+// window filled L 8 times over, a twentieth of the time of (4096, 4096),
+// where 512 fills it under 3 times (0.0672 to 0.0649 ns a term at (4096,
+// 4096) with passes of 512, one core; measured by the produit_bibliotheque
+// rows).
+inline constexpr int groupe = 512;
+
+// Coefficients of r per grain of a long product's slices, which begin at
+// grain boundaries (debut_de_tranche, which reads the static target's). Finer
+// than a window, so that the shares of 16 tasks a core stay even: a share of
+// a (16384, 16384) product on 15 cores is some 70 coefficients, which grains
+// of 128 made 0 or 128 (15 threads, from 128 to 32: 1.67 to 1.64 ms, and
+// 6.09 to 6.01 at (32768, 32768); measured by the produit_coeurs rows). A
+// multiple of the block up to 512-bit vectors, so that a slice's blocks are
+// whole; wider SVE vectors may take a slice's last block short, which costs
+// its terms a shorter loop and no bit.
+inline constexpr int grain_de_tranche = 32;
 
 #if MATHVALEURS_NOYAUX_VECTORIELS
 
@@ -128,10 +142,14 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
 
 // Coefficients of S per pass: each block of r is loaded, and stored, once a
 // pass, and its term loop entered and left once, so longer passes spread
-// that over more terms; the window and S's pass, 19 kilobytes on AVX-512,
-// still lie in the first-level cache (from 128 to 512: 0.293 to 0.283 cycle
-// a multiply-add at (4096, 4096), measured by the produit_bibliotheque rows).
-constexpr int bloc_t = 512;
+// that over more terms; S's pass and the part of the window that a block
+// reads, 33 kilobytes, are read in order, block after block, which the
+// prefetchers follow from the second-level cache where the first is smaller
+// (from 128 to 512: 0.293 to 0.283 cycle a multiply-add at (4096, 4096); from
+// 512 to 1024, with windows of 512, 0.0649 to 0.0644 ns a term, and 0.0711 to
+// 0.0692 at (512, 512), in one pass; measured by the produit_bibliotheque
+// rows).
+constexpr int bloc_t = 1024;
 constexpr int vecteurs_par_bloc = 4; // a block of r is 4V coefficients, V lanes a vector
 
 // The widest window the passes below form with v lanes a vector. A window
@@ -151,7 +169,7 @@ constexpr int largeur_max(int v)
 // compiled, that the most lanes its vectors can have (up to 32 doubles with
 // 2048-bit SVE, whatever the processor that runs it) stay within it.
 struct brouillon {
-    static constexpr int fenetre = 1024; // doubles a part
+    static constexpr int fenetre = 2048; // doubles a part
     static constexpr int bloc_max = 128; // doubles a part: 4 vectors of 2048 bits
 
     HWY_ALIGN double fr[fenetre];
@@ -164,6 +182,8 @@ static_assert(largeur_max(lanes_max) <= brouillon::fenetre,
               "this target's widest window passes the scratch");
 static_assert(vecteurs_par_bloc * lanes_max <= brouillon::bloc_max,
               "this target's widest block passes the scratch");
+static_assert(lanes_max > 8 || grain_de_tranche % (vecteurs_par_bloc * lanes_max) == 0,
+              "a slice's grain holds whole blocks of this target's");
 
 // Four vectors from, or to, p, p + V, p + 2V and p + 3V. The sums of a block
 // are eight vectors that the caller holds, named, so that they live in
@@ -530,9 +550,8 @@ static long long termes_avant(int m, int n, long long k)
     return avec_i - passe_n;
 }
 
-// Where slice t of `taches` begins: the first window boundary of the kernel
-// (a multiple of groupe coefficients) before which at least t shares of the
-// terms lie, found by bisection. Coefficients hold fewest terms at both ends,
+// Where slice t of `taches` begins: the first grain boundary before which at
+// least t shares of the terms lie, found by bisection. Coefficients hold fewest terms at both ends,
 // so slices of equal length would give the middle ones twice the average
 // work, and the cores that drew them would finish last (measured by the produit_coeurs
 // rows). Slice taches begins one past the last coefficient.
@@ -542,8 +561,8 @@ static int debut_de_tranche(int m, int n, int taches, int t)
     if (t >= taches)
         return k_fin;
     long long const part = (m + 1LL) * (n + 1LL) / taches * t;
-    constexpr long long g = HWY_NAMESPACE::groupe;
-    // Windows: W(bas·g) < part <= W(haut·g).
+    constexpr long long g = HWY_NAMESPACE::grain_de_tranche;
+    // Grains: W(bas·g) < part <= W(haut·g).
     long long bas = 0, haut = par_exces<long long>(k_fin, g);
     while (bas < haut) {
         long long const milieu = (bas + haut) / 2;
@@ -557,7 +576,7 @@ static int debut_de_tranche(int m, int n, int taches, int t)
 
 // A long product is cut into slices of whole coefficients of r, one task
 // each (parallele.h): every coefficient still receives its terms in ascending
-// i, so the bits are those of the product on one core. Where one window
+// i, so the bits are those of the product on one core. Where one grain
 // holds several shares, slices come out empty and are skipped.
 bool produit_si_fini(complexe const* a, int m, complexe const* b, int n, complexe* r)
 {
