@@ -21,16 +21,17 @@ using P = polynome<segment>;
 
 // Both operands long, so that every slice holds several passes of the
 // kernel; one short and one long, for the short-operand path and its edges;
-// one with more tasks than grains on a machine of more than 16 cores, where slices
-// come out empty; and one whose infinite coefficient makes padding terms
-// NaN, which the tasks must leave to the whole triangle as one core does.
+// one with more tasks than grains on a machine of more than 16 cores, where
+// slices come out empty; and one whose infinite coefficient makes padding
+// terms NaN, which the tasks must leave to the whole triangle as one core
+// does.
 TEST(Coeurs, ProductsHaveTheSameBitsAtEveryThreadCount)
 {
     struct cas {
         int m, n;
         bool infini = false; // p's first coefficient is infinite
-    } const table[] = {{1500, 1500}, {3000, 700}, {700, 3000},  {2, 200000},
-                       {200000, 1},  {40, 40000}, {8192, 8192}, {1000, 1000, true}};
+    } const table[] = {{1500, 1500}, {3000, 1100}, {1100, 3000}, {2, 200000},
+                       {200000, 1},  {40, 40000},  {8192, 8192}, {1000, 1000, true}};
     oracle::hasard h(15);
     for (auto const& t : table) {
         P p = tire<P>(h, t.m);
