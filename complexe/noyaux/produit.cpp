@@ -36,8 +36,10 @@
 // A short S (produit_court) takes another layout of the lanes, with the same
 // order and the same padding argument.
 //
-// Scratch: the window and the staging of one block, a few kilobytes on the
-// stack, whatever the degrees; the result is the only allocation.
+// Scratch: the window and the staging of one block, 35 kilobytes on the
+// stack whatever the degrees (the frame of every x86 target), within the
+// smallest stacks threads are given by default (musl's 128 kilobytes, which
+// petite_pile_test.cpp gives one); the result is the only allocation.
 #include <algorithm>
 #include <cassert>
 #include <type_traits>
