@@ -62,7 +62,7 @@ namespace hn = hwy::HWY_NAMESPACE;
 
 // Coefficients of r per window. Each window fills L's coefficients under
 // its own, and the t1 - t0 + bloc before and after them, again: at 128 a
-// window filled L 8 times over, a twentieth of the time of (4096, 4096),
+// window filled L 8 times over, a fiftieth of the time of (4096, 4096),
 // where 512 fills it under 3 times (0.0672 to 0.0649 ns a term at (4096,
 // 4096) with passes of 512, one core; measured by the produit_bibliotheque
 // rows).
@@ -144,13 +144,13 @@ void remplit(D d, complexe const* x, int dernier, int u0, int largeur, double* f
 
 // Coefficients of S per pass: each block of r is loaded, and stored, once a
 // pass, and its term loop entered and left once, so longer passes spread
-// that over more terms; S's pass and the part of the window that a block
-// reads, 33 kilobytes, are read in order, block after block, which the
-// prefetchers follow from the second-level cache where the first is smaller
-// (from 128 to 512: 0.293 to 0.283 cycle a multiply-add at (4096, 4096); from
-// 512 to 1024, with windows of 512, 0.0649 to 0.0644 ns a term, and 0.0711 to
-// 0.0692 at (512, 512), in one pass; measured by the produit_bibliotheque
-// rows).
+// that over more terms. S's pass and the part of the window that a block
+// reads come to 33 kilobytes, read in order, block after block: within a
+// first-level cache of 48 kilobytes, where this was measured (Zen 5), and a
+// stream from the second level where the first holds 32 (from 128 to 512:
+// 0.293 to 0.283 cycle a multiply-add at (4096, 4096); from 512 to 1024,
+// with windows of 512, 0.0649 to 0.0644 ns a term, and 0.0711 to 0.0692 at
+// (512, 512), in one pass; measured by the produit_bibliotheque rows).
 constexpr int bloc_t = 1024;
 constexpr int vecteurs_par_bloc = 4; // a block of r is 4V coefficients, V lanes a vector
 
@@ -553,10 +553,11 @@ static long long termes_avant(int m, int n, long long k)
 }
 
 // Where slice t of `taches` begins: the first grain boundary before which at
-// least t shares of the terms lie, found by bisection. Coefficients hold fewest terms at both ends,
-// so slices of equal length would give the middle ones twice the average
-// work, and the cores that drew them would finish last (measured by the produit_coeurs
-// rows). Slice taches begins one past the last coefficient.
+// least t shares of the terms lie, found by bisection. Coefficients hold
+// fewest terms at both ends, so slices of equal length would give the middle
+// ones twice the average work, and the cores that drew them would finish
+// last (measured by the produit_coeurs rows). Slice taches begins one past
+// the last coefficient.
 static int debut_de_tranche(int m, int n, int taches, int t)
 {
     int const k_fin = m + n + 1;
