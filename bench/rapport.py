@@ -217,18 +217,12 @@ def objectifs(temps):
                 ligne(f"product ({n}, {n}), {THREADS.get(f'produit_coeurs/{n}/0', 0):g} threads: fraction of "
                       "their peak, medians", (n + 1) ** 2 / (tous * 1e6) / pic_pc, 0.9, ">=")
     if pic_ec:
-        n = 16384
-        tous = mediane(f"points_bibliotheque/{n}/1/0")
-        if tous:
-            ligne(f"1024 points, degree {n}, |z| = 1, {THREADS.get(f'points_bibliotheque/{n}/1/0', 0):g} "
-                  "threads: fraction of their peak, medians", points_par_anneau * (n + 1) / tous / pic_ec, 0.9,
-                  ">=")
-        n = 4096
-        tous = mediane(f"points_nombreux/{n}")
-        if tous:
-            ligne(f"{points_nombreux_par_anneau} points, degree {n}, |z| = 1, "
-                  f"{THREADS.get(f'points_nombreux/{n}', 0):g} threads: fraction of their peak, medians",
-                  points_nombreux_par_anneau * (n + 1) / tous / pic_ec, 0.9, ">=")
+        for nom, points, n in (("points_bibliotheque/16384/1/0", points_par_anneau, 16384),
+                               ("points_nombreux/4096", points_nombreux_par_anneau, 4096)):
+            tous = mediane(nom)
+            if tous:
+                ligne(f"{points} points, degree {n}, |z| = 1, {THREADS.get(nom, 0):g} threads: fraction of "
+                      "their peak, medians", points * (n + 1) / tous / pic_ec, 0.9, ">=")
     for n in (4, 8, 16, 32):
         a, b = f"evaluation_bibliotheque/{n}", f"evaluation_horner_std/{n}"
         if a in temps and b in temps:

@@ -18,6 +18,7 @@
 #include "longs.h"
 #include "oracle.h"
 #include "produit_long.h"
+#include <mathvaleurs/complexe/noyaux/parallele.h>
 #include <mathvaleurs/polynome/polynome.h>
 
 namespace {
@@ -49,16 +50,22 @@ bool sur_une_petite_pile(F& f)
 }
 #endif
 
-// A product of several passes and windows of the kernel, long enough for
-// tasks, and points on both sides of the unit circle, where the lanes stop
-// and where they run to the end.
+// A product over several windows of the kernel, and points on both sides of
+// the unit circle, where the lanes stop and where they run to the end: each
+// job short of two tasks' worth of terms (parallele.h), so that the thread
+// of the small stack runs the kernel itself rather than leave it to
+// oneTBB's workers.
 TEST(PetitePile, LongJobsFitAThreadOfASmallStack)
 {
 #ifdef PETITE_PILE_POSIX
+    constexpr int m = 1100, n = 400, points = 300;
+    static_assert((m + 1LL) * (n + 1) < 2 * mathvaleurs_detail::termes_par_tache &&
+                      points * (m + 1LL) < 2 * mathvaleurs_detail::termes_par_tache,
+                  "each job is one task, on the calling thread");
     oracle::hasard h(128);
-    P const p = tire<P>(h, 1500);
-    P const q = tire<P>(h, 1100);
-    std::vector<complexe> const z = points_de_part_et_d_autre(h, 3000);
+    P const p = tire<P>(h, m);
+    P const q = tire<P>(h, n);
+    std::vector<complexe> const z = points_de_part_et_d_autre(h, points);
     P produit;
     std::vector<complexe> valeurs;
     auto calcule = [&] {
