@@ -87,10 +87,16 @@ inline constexpr int grain_de_tranche = 32;
 // (epingle, arrondi.h) cannot hold it: compiled for the baseline, outside
 // the targets' attributes, it takes no AVX-512 operand under clang++ ("invalid
 // output size"); this one is compiled for each target.
+//
+// Not under clang++ on x86's 128-bit units, which fold no unaligned load:
+// there the pin makes it keep one of the block's eight sums in memory and
+// back at every term (5.63 to 4.59 ms at (4096, 4096) on SSE4), where g++
+// runs 4 % faster with it (measured by the produit_bibliotheque rows).
 template <class V>
 HWY_INLINE void charge_une_fois(V& x)
 {
-#if HWY_ARCH_X86 && (defined(__GNUC__) || defined(__clang__))
+#if HWY_ARCH_X86 && (defined(__GNUC__) || defined(__clang__)) &&                                   \
+    !(defined(__clang__) && HWY_MAX_BYTES == 16)
     __asm__("" : "+v"(x.raw));
 #else
     (void)x;
