@@ -91,7 +91,8 @@ inline constexpr int grain_de_tranche = 32;
 // Not under clang++ on x86's 128-bit units, which fold no unaligned load:
 // there the pin makes it keep one of the block's eight sums in memory and
 // back at every term (5.63 to 4.59 ms at (4096, 4096) on SSE4), where g++
-// runs 4 % faster with it (measured by the produit_bibliotheque rows).
+// runs 4 % faster with it (measured by the produit_bibliotheque rows, with
+// MATHVALEURS_CIBLE=SSE4).
 template <class V>
 HWY_INLINE void charge_une_fois(V& x)
 {
